@@ -1,0 +1,210 @@
+#include "runtime/core/GameObject.h"
+
+#include <algorithm>
+
+#include "runtime/core/Scene.h"
+
+namespace tritile {
+
+GameObject::GameObject(Scene& scene, std::string name_, bool isInterface)
+    : name(std::move(name_)), scene_(&scene) {
+    if (isInterface) rect_ = std::make_unique<RectTransform>();
+}
+
+GameObject::~GameObject() {
+    children_.clear();
+    components_.clear();
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+    Component* c = component.get();
+    c->owner_ = this;
+    components_.push_back(std::move(component));
+    if (activeInHierarchy_ && !destroyed_) {
+        c->awoken_ = true;
+        c->Awake();
+        c->RefreshLive();
+    }
+}
+
+GameObject* GameObject::CreateChild(std::string childName) {
+    auto child = std::make_unique<GameObject>(*scene_, std::move(childName), false);
+    child->parent_ = this;
+    child->activeInHierarchy_ = activeInHierarchy_;
+    children_.push_back(std::move(child));
+    return children_.back().get();
+}
+
+GameObject* GameObject::CreateUIChild(std::string childName) {
+    auto child = std::make_unique<GameObject>(*scene_, std::move(childName), true);
+    child->parent_ = this;
+    child->activeInHierarchy_ = activeInHierarchy_;
+    children_.push_back(std::move(child));
+    return children_.back().get();
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active || destroyed_) return;
+    activeSelf_ = active;
+    UpdateActivity(parent_ ? parent_->activeInHierarchy_ : true);
+}
+
+void GameObject::UpdateActivity(bool parentActive) {
+    const bool now = parentActive && activeSelf_;
+    if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
+    // Hooks may add components or children; walk by index.
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i].get();
+        if (c->destroyed_) continue;
+        if (now && !c->awoken_) {
+            c->awoken_ = true;
+            c->Awake();
+        }
+        if (!activeInHierarchy_ && now) break;  // deactivated by its own Awake
+        c->RefreshLive();
+        if (!now) c->StopAllRoutines();
+    }
+    if (activeInHierarchy_ != now) return;
+    for (size_t i = 0; i < children_.size(); ++i) children_[i]->UpdateActivity(activeInHierarchy_);
+}
+
+void GameObject::Destroy() {
+    if (destroyed_) return;
+    MarkDestroyed();
+    scene_->QueueDestroy();
+}
+
+void GameObject::MarkDestroyed() {
+    destroyed_ = true;
+    for (auto& ch : children_) ch->MarkDestroyed();
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i].get();
+        if (c->destroyed_) continue;
+        c->destroyed_ = true;
+        c->RefreshLive();
+        c->StopAllRoutines();
+        if (c->awoken_) c->OnDestroy();
+    }
+    activeInHierarchy_ = false;
+}
+
+void GameObject::PurgeDestroyedComponents() {
+    if (hasDestroyedComponents_) {
+        hasDestroyedComponents_ = false;
+        std::erase_if(components_, [](const std::unique_ptr<Component>& c) { return c->destroyed_; });
+    }
+    std::erase_if(children_, [](const std::unique_ptr<GameObject>& ch) { return ch->destroyed_; });
+    for (auto& ch : children_) ch->PurgeDestroyedComponents();
+}
+
+void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
+    if (newParent == parent_ || newParent == this || (newParent && newParent->IsChildOf(*this))) return;
+    const Transform2D world = LocalToWorld();
+    auto& from = parent_ ? parent_->children_ : scene_->roots_;
+    auto it = std::find_if(from.begin(), from.end(), [this](const auto& p) { return p.get() == this; });
+    std::unique_ptr<GameObject> self = std::move(*it);
+    from.erase(it);
+    parent_ = newParent;
+    (newParent ? newParent->children_ : scene_->roots_).push_back(std::move(self));
+    if (worldPositionStays) {
+        const Transform2D parentWorld = parent_ ? parent_->LocalToWorld() : Transform2D{};
+        const Transform2D local = parentWorld.Inverse() * world;
+        const Vec2 s = local.Scale();
+        localScale_ = {s.x, s.y, localScale_.z};
+        localRotation_ = local.RotationDegrees();
+        SetLocalPosition({local.tx, local.ty, local.tz});
+    }
+    UpdateActivity(parent_ ? parent_->activeInHierarchy_ : true);
+}
+
+int GameObject::GetSiblingIndex() const {
+    const auto& list = parent_ ? parent_->children_ : scene_->roots_;
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i].get() == this) return static_cast<int>(i);
+    return -1;
+}
+
+void GameObject::SetSiblingIndex(int index) {
+    auto& list = parent_ ? parent_->children_ : scene_->roots_;
+    const int from = GetSiblingIndex();
+    const int to = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
+    if (from < 0 || from == to) return;
+    auto self = std::move(list[from]);
+    list.erase(list.begin() + from);
+    list.insert(list.begin() + to, std::move(self));
+}
+
+GameObject* GameObject::Find(std::string_view path) const {
+    const auto slash = path.find('/');
+    const std::string_view head = path.substr(0, slash);
+    for (const auto& ch : children_) {
+        if (ch->name != head) continue;
+        if (slash == std::string_view::npos) return ch.get();
+        if (auto* found = ch->Find(path.substr(slash + 1))) return found;
+    }
+    return nullptr;
+}
+
+bool GameObject::IsChildOf(const GameObject& ancestor) const {
+    for (const GameObject* o = parent_; o; o = o->parent_)
+        if (o == &ancestor) return true;
+    return false;
+}
+
+Vec2 GameObject::ParentSize() const {
+    return parent_ && parent_->rect_ ? parent_->RectSize() : Vec2{};
+}
+
+Vec2 GameObject::ParentPivot() const {
+    return parent_ && parent_->rect_ ? parent_->rect_->pivot : Vec2{0.5f, 0.5f};
+}
+
+Vec2 GameObject::RectSize() const {
+    return rect_ ? rect_->Size(ParentSize()) : Vec2{};
+}
+
+Rect GameObject::LocalRect() const {
+    return rect_ ? rect_->LocalRect(ParentSize()) : Rect{};
+}
+
+Vec3 GameObject::localPosition() const {
+    if (!rect_) return localPosition_;
+    const Vec2 p = rect_->PivotInParent(ParentSize(), ParentPivot());
+    return {p.x, p.y, localPosition_.z};
+}
+
+void GameObject::SetLocalPosition(Vec3 position) {
+    if (rect_) rect_->SetPivotInParent(position.xy(), ParentSize(), ParentPivot());
+    localPosition_ = position;
+}
+
+Transform2D GameObject::LocalToWorld() const {
+    const Transform2D local = Transform2D::TRS(localPosition(), localRotation_, localScale_);
+    return parent_ ? parent_->LocalToWorld() * local : local;
+}
+
+Vec3 GameObject::position() const {
+    if (!parent_) return localPosition();
+    return parent_->LocalToWorld().Apply(localPosition());
+}
+
+void GameObject::SetPosition(Vec3 world) {
+    SetLocalPosition(parent_ ? parent_->WorldToLocal().Apply(world) : world);
+}
+
+Vec3 GameObject::lossyScale() const {
+    const Vec2 s = LocalToWorld().Scale();
+    return {s.x, s.y, localScale_.z};
+}
+
+void GameObject::WorldCorners(Vec3 out[4]) const {
+    const Rect r = LocalRect();
+    const Transform2D m = LocalToWorld();
+    out[0] = m.Apply({r.x, r.y, 0});
+    out[1] = m.Apply({r.x, r.yMax(), 0});
+    out[2] = m.Apply({r.xMax(), r.yMax(), 0});
+    out[3] = m.Apply({r.xMax(), r.y, 0});
+}
+
+}  // namespace tritile

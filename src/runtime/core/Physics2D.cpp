@@ -1,0 +1,114 @@
+#include "runtime/core/Physics2D.h"
+
+#include <algorithm>
+
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Scene.h"
+
+namespace tritile {
+
+void Collider2D::OnEnable() {
+    scene().physics().Register(this);
+}
+void Collider2D::OnDisable() {
+    scene().physics().Unregister(this);
+}
+
+Rect BoxCollider2D::WorldBounds() const {
+    const Transform2D m = gameObject()->LocalToWorld();
+    const Vec2 h = size * 0.5f;
+    float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+    for (Vec2 corner : {Vec2{-h.x, -h.y}, Vec2{h.x, -h.y}, Vec2{h.x, h.y}, Vec2{-h.x, h.y}}) {
+        const Vec3 p = m.Apply(Vec3(offset + corner));
+        minX = std::min(minX, p.x), minY = std::min(minY, p.y);
+        maxX = std::max(maxX, p.x), maxY = std::max(maxY, p.y);
+    }
+    return {minX, minY, maxX - minX, maxY - minY};
+}
+
+bool BoxCollider2D::OverlapPoint(Vec2 world) const {
+    const Vec3 local = gameObject()->WorldToLocal().Apply(Vec3(world));
+    const Vec2 d = local.xy() - offset;
+    return std::abs(d.x) <= size.x * 0.5f && std::abs(d.y) <= size.y * 0.5f;
+}
+
+void Physics2D::Register(Collider2D* collider) {
+    colliders_.push_back(collider);
+}
+
+void Physics2D::Unregister(Collider2D* collider) {
+    std::erase(colliders_, collider);
+    // A collider that goes away ends its contacts silently.
+    std::erase_if(contacts_,
+                  [collider](const auto& pair) { return pair.first == collider || pair.second == collider; });
+}
+
+std::vector<Collider2D*> Physics2D::OverlapPointAll(Vec2 world, std::uint32_t layerMask) const {
+    std::vector<Collider2D*> hits;
+    for (Collider2D* c : colliders_) {
+        const int layer = c->gameObject()->layer;
+        if (layer < 0 || layer > 31 || !(layerMask & (1u << layer))) continue;
+        if (c->OverlapPoint(world)) hits.push_back(c);
+    }
+    return hits;
+}
+
+Collider2D* Physics2D::OverlapPoint(Vec2 world, std::uint32_t layerMask) const {
+    auto hits = OverlapPointAll(world, layerMask);
+    return hits.empty() ? nullptr : hits.front();
+}
+
+namespace {
+void Notify(Collider2D* at, Collider2D* other, bool enter) {
+    // Copy: a handler may add components.
+    std::vector<Component*> targets;
+    for (const auto& c : at->gameObject()->components()) targets.push_back(c.get());
+    for (Component* c : targets) {
+        if (!c->isActiveAndEnabled()) continue;
+        if (enter)
+            c->OnTriggerEnter2D(*other);
+        else
+            c->OnTriggerExit2D(*other);
+    }
+}
+}  // namespace
+
+void Physics2D::UpdateContacts() {
+    struct Box {
+        Collider2D* c;
+        Rect r;
+    };
+    std::vector<Box> boxes;
+    boxes.reserve(colliders_.size());
+    for (Collider2D* c : colliders_) boxes.push_back({c, c->WorldBounds()});
+    std::sort(boxes.begin(), boxes.end(), [](const Box& a, const Box& b) { return a.r.x < b.r.x; });
+
+    std::set<std::pair<Collider2D*, Collider2D*>> now;
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        for (size_t j = i + 1; j < boxes.size() && boxes[j].r.x <= boxes[i].r.xMax(); ++j) {
+            const Box &a = boxes[i], &b = boxes[j];
+            if (!(a.c->isTrigger || b.c->isTrigger) || !a.r.Overlaps(b.r)) continue;
+            now.insert(a.c < b.c ? std::make_pair(a.c, b.c) : std::make_pair(b.c, a.c));
+        }
+    }
+    std::vector<std::pair<Collider2D*, Collider2D*>> began, ended;
+    for (const auto& p : now)
+        if (!contacts_.count(p)) began.push_back(p);
+    for (const auto& p : contacts_)
+        if (!now.count(p)) ended.push_back(p);
+    contacts_ = std::move(now);
+    for (const auto& [a, b] : ended) {
+        if (!contacts_.count({a, b}) && std::count(colliders_.begin(), colliders_.end(), a) &&
+            std::count(colliders_.begin(), colliders_.end(), b)) {
+            Notify(a, b, false);
+            Notify(b, a, false);
+        }
+    }
+    for (const auto& [a, b] : began) {
+        if (!contacts_.count({a, b})) continue;  // ended by a handler above
+        Notify(a, b, true);
+        Notify(b, a, true);
+    }
+}
+
+}  // namespace tritile

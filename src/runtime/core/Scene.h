@@ -1,0 +1,137 @@
+#pragma once
+// The scene owns every object, the clock, the input state, the tween runner, the physics world, the random
+// source, the logger, the single-instance registry and the platform services. Tests build a fresh scene each.
+//
+// One frame step (Step), in order:
+//   1. the clock advances by the frame step (clamped to 0.1 s)
+//   2. Start of components enabled since the last step
+//   3. frame systems' early stage (the interface's pointer dispatch)
+//   4. zero or more fixed steps of 0.02 s: FixedUpdate, then trigger contacts
+//   5. Update
+//   6. timed sequences
+//   7. tweens
+//   8. frame systems' late stage (interface layout)
+//   9. destroyed objects and components are freed
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "runtime/core/Camera.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/GameTime.h"
+#include "runtime/core/Input.h"
+#include "runtime/core/Log.h"
+#include "runtime/core/Physics2D.h"
+#include "runtime/core/Random.h"
+#include "runtime/core/Tweener.h"
+
+namespace tritile {
+
+// A piece of the runtime that takes part in every frame without being a component.
+class FrameSystem {
+  public:
+    virtual ~FrameSystem() = default;
+    virtual void EarlyUpdate() {}
+    virtual void LateUpdate() {}
+};
+
+class Scene {
+  public:
+    explicit Scene(std::uint64_t seed = 0);
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+    ~Scene();
+
+    GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
+    GameObject* CreateUIObject(std::string name, GameObject* parent = nullptr);
+    const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+    GameObject* FindObject(std::string_view name) const;  // depth-first, by name, active or not
+    template <class T>
+    T* FindComponent(bool includeInactive = true) const {
+        for (const auto& root : roots_)
+            if (auto* t = root->GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+
+    // Frame stepping. Tests call Step(1 / 60.f) to advance exactly one frame.
+    void Step(float seconds) { StepTicks(ToTicks(seconds)); }
+    void StepTicks(Ticks step);
+    // Runs frames of `seconds` each until `total` game time has passed.
+    void Advance(float total, float frame = 1 / 60.f);
+    const GameTime& time() const { return time_; }
+
+    Input& input() { return input_; }
+    const Input& input() const { return input_; }
+    Tweener& tweener() { return tweener_; }
+    Physics2D& physics() { return physics_; }
+    Random& random() { return random_; }
+    Logger& log() { return logger_; }
+    const Logger& log() const { return logger_; }
+
+    Camera* mainCamera() const { return mainCamera_.get(); }
+    void SetMainCamera(Camera* camera) { mainCamera_ = camera; }
+
+    // The drawable area in pixels and its safe part (without notches and rounded corners).
+    Vec2 screenSize() const { return screenSize_; }
+    void SetScreenSize(Vec2 size) { screenSize_ = size; }
+    Rect safeArea() const { return safeArea_.w > 0 ? safeArea_ : Rect{0, 0, screenSize_.x, screenSize_.y}; }
+    void SetSafeArea(Rect area) { safeArea_ = area; }
+
+    // Platform services, provided by whoever builds the scene; the scene does not own them.
+    template <class S>
+    void Provide(S* service) {
+        services_[std::type_index(typeid(S))] = service;
+    }
+    template <class S>
+    S* Service() const {
+        auto it = services_.find(std::type_index(typeid(S)));
+        return it == services_.end() ? nullptr : static_cast<S*>(it->second);
+    }
+
+    // The single-instance registry.
+    Component* Registered(std::type_index type) const;
+    void Register(std::type_index type, Component* component) { singletons_[type] = component; }
+
+    void AddSystem(FrameSystem* system) { systems_.push_back(system); }
+    void RemoveSystem(FrameSystem* system);
+
+  private:
+    friend class GameObject;
+    friend class Component;
+
+    void MakeLive(Component* c);
+    void MakeDead(Component* c);
+    void AddRoutineOwner(Component* c);
+    void QueueStart(Component* c) { pendingStart_.push_back(c); }
+    void QueueDestroy() { destroyPending_ = true; }
+    void FreeDestroyed();
+    void CompactLive();
+    template <class F>
+    void ForEachLive(F&& f);
+
+    GameTime time_;
+    Input input_;
+    Tweener tweener_{time_};
+    Physics2D physics_;
+    Random random_;
+    Logger logger_;
+    Ref<Camera> mainCamera_;
+    Vec2 screenSize_{1080, 1920};
+    Rect safeArea_{};
+
+    std::vector<std::unique_ptr<GameObject>> roots_;
+    std::vector<Component*> live_;  // holes (null) are closed at the end of the frame
+    bool liveHoles_ = false;
+    std::vector<Ref<Component>> pendingStart_;
+    std::vector<Component*> routineOwners_;
+    bool destroyPending_ = false;
+    bool tearingDown_ = false;
+    std::unordered_map<std::type_index, void*> services_;
+    std::unordered_map<std::type_index, Ref<Component>> singletons_;
+    std::vector<FrameSystem*> systems_;
+};
+
+}  // namespace tritile
