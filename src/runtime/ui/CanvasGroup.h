@@ -1,0 +1,14 @@
+#pragma once
+// An opacity group: multiplies the opacity of its subtree, and can make it ignore the pointer.
+#include "runtime/core/Component.h"
+
+namespace tritile {
+
+class CanvasGroup : public Component {
+public:
+    float alpha = 1.f;
+    bool interactable = true;   // buttons below accept clicks
+    bool blocksRaycasts = true; // the subtree can be hit by the pointer at all
+};
+
+}  // namespace tritile
