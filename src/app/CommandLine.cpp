@@ -1,0 +1,104 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+
+namespace tritile {
+
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+bool ParseSize(const std::string& text, int& w, int& h) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    return ParseNumber(text.substr(0, x), w) && ParseNumber(text.substr(x + 1), h) && w >= 64 && h >= 64 &&
+           w <= 8192 && h <= 8192;
+}
+
+}  // namespace
+
+std::string CommandLine::Usage() {
+    return "Usage: tritile [options]\n"
+           "  --help               show this help and exit\n"
+           "  --version            show the version and exit\n"
+           "  --size WxH           window or picture size in pixels (default 540x960)\n"
+           "  --headless           draw offscreen, without a window\n"
+           "  --frames N           run N frames, then quit\n"
+           "  --screenshot FILE    write the last frame as a PNG\n"
+           "  --data-dir DIR       where the save lives (default $XDG_DATA_HOME/tritile)\n"
+           "  --assets DIR         the game's assets folder\n"
+           "  --ads off|simulated  the ad service (default simulated)\n"
+           "  --seed N             fix every random source\n";
+}
+
+std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
+    CommandLine cl;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") {
+            cl.help = true;
+        } else if (a == "--version") {
+            cl.version = true;
+        } else if (a == "--headless") {
+            cl.headless = true;
+        } else if (a == "--size") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseSize(v, cl.width, cl.height)) {
+                error = "--size wants WIDTHxHEIGHT between 64 and 8192, not '" + v + "'";
+                return std::nullopt;
+            }
+        } else if (a == "--frames") {
+            if (!value(v)) return std::nullopt;
+            long n = 0;
+            if (!ParseNumber(v, n) || n < 1) {
+                error = "--frames wants a whole number of at least 1, not '" + v + "'";
+                return std::nullopt;
+            }
+            cl.frames = n;
+        } else if (a == "--screenshot") {
+            if (!value(cl.screenshot)) return std::nullopt;
+        } else if (a == "--data-dir") {
+            if (!value(cl.dataDir)) return std::nullopt;
+        } else if (a == "--assets") {
+            if (!value(cl.assetsDir)) return std::nullopt;
+        } else if (a == "--ads") {
+            if (!value(v)) return std::nullopt;
+            if (v == "off") {
+                cl.ads = AdsMode::Off;
+            } else if (v == "simulated") {
+                cl.ads = AdsMode::Simulated;
+            } else {
+                error = "--ads wants off or simulated, not '" + v + "'";
+                return std::nullopt;
+            }
+        } else if (a == "--seed") {
+            if (!value(v)) return std::nullopt;
+            std::uint64_t seed = 0;
+            if (!ParseNumber(v, seed)) {
+                error = "--seed wants a whole number, not '" + v + "'";
+                return std::nullopt;
+            }
+            cl.seed = seed;
+        } else {
+            error = "unknown option '" + a + "'";
+            return std::nullopt;
+        }
+    }
+    return cl;
+}
+
+}  // namespace tritile

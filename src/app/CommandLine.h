@@ -1,0 +1,29 @@
+#pragma once
+// The game's command line.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tritile {
+
+enum class AdsMode { Simulated, Off };
+
+struct CommandLine {
+    bool help = false;
+    bool version = false;
+    int width = 540, height = 960;
+    bool headless = false;
+    std::optional<long> frames;  // run this many frames, then quit as a closed window would
+    std::string screenshot;      // PNG of the last frame
+    std::string dataDir;         // empty: the platform default
+    std::string assetsDir;       // empty: next to the executable
+    AdsMode ads = AdsMode::Simulated;
+    std::optional<std::uint64_t> seed;
+
+    // Parses argv; on a fault returns nullopt and sets `error` to a message for the player.
+    static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
+    static std::string Usage();
+};
+
+}  // namespace tritile

@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include "app/CommandLine.h"
+
+using namespace tritile;
+
+TEST(CommandLine, ReadsEveryOption) {
+    std::string error;
+    auto cl =
+        CommandLine::Parse({"--size", "1536x2048", "--headless", "--frames", "30", "--screenshot", "a.png",
+                            "--data-dir", "d", "--assets", "as", "--ads", "off", "--seed", "42"},
+                           error);
+    ASSERT_TRUE(cl) << error;
+    EXPECT_EQ(cl->width, 1536);
+    EXPECT_EQ(cl->height, 2048);
+    EXPECT_TRUE(cl->headless);
+    EXPECT_EQ(cl->frames, 30);
+    EXPECT_EQ(cl->screenshot, "a.png");
+    EXPECT_EQ(cl->dataDir, "d");
+    EXPECT_EQ(cl->assetsDir, "as");
+    EXPECT_EQ(cl->ads, AdsMode::Off);
+    EXPECT_EQ(cl->seed, 42u);
+}
+
+TEST(CommandLine, DefaultsToAPortraitWindow) {
+    std::string error;
+    auto cl = CommandLine::Parse({}, error);
+    ASSERT_TRUE(cl);
+    EXPECT_EQ(cl->width, 540);
+    EXPECT_EQ(cl->height, 960);
+    EXPECT_FALSE(cl->headless);
+    EXPECT_EQ(cl->ads, AdsMode::Simulated);
+}
+
+TEST(CommandLine, RejectsBadInputWithAMessage) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--size", "big"}, {"--size", "10x10"}, {"--frames", "0"}, {"--frames", "3x"},
+        {"--ads", "loud"}, {"--seed", "-1"},    {"--frames"},      {"--wat"}};
+    for (const auto& args : bad) {
+        std::string error;
+        EXPECT_FALSE(CommandLine::Parse(args, error)) << args[0];
+        EXPECT_FALSE(error.empty()) << args[0];
+    }
+}
