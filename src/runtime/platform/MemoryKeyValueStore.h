@@ -1,0 +1,26 @@
+#pragma once
+// A save that lives only as long as the object: for tests and for running without a data directory.
+#include <map>
+#include <string>
+
+#include "runtime/platform/KeyValueStore.h"
+
+namespace tritile {
+
+class MemoryKeyValueStore : public KeyValueStore {
+  public:
+    std::string Get(const std::string& key) const override {
+        auto it = values_.find(key);
+        return it == values_.end() ? std::string() : it->second;
+    }
+    void Set(const std::string& key, const std::string& value) override { values_[key] = value; }
+    bool Has(const std::string& key) const override { return values_.contains(key); }
+    void Remove(const std::string& key) override { values_.erase(key); }
+
+    const std::map<std::string, std::string>& values() const { return values_; }
+
+  private:
+    std::map<std::string, std::string> values_;
+};
+
+}  // namespace tritile
