@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "LayoutTextBuilder.h"
+#include "board/LayoutValidator.h"
+
+using namespace tritile;
+using tritile::test::Cells;
+using tritile::test::LayerLine;
+using tritile::test::LayoutText;
+
+namespace {
+constexpr int kFaces = 30;
+const Cells kRow = {{0, 0}, {0, 2}, {0, 4}};
+
+std::string Describe(const std::vector<LayoutFault>& faults) {
+    std::string out;
+    for (const LayoutFault& f : faults) out += std::to_string(f.line) + ": " + f.message + "\n";
+    return out;
+}
+}  // namespace
+
+TEST(LayoutValidator, AcceptsValidTexts) {
+    const std::string texts[] = {
+        LayoutText({kRow}),
+        LayoutText({kRow, {}, {{1, 1}, {1, 3}, {3, 1}}}, "30"),
+        "\nname\n\n7.5\n9\n1\n" + LayerLine(kRow) + "\n\n",
+        "n\n8\n9\n3\n" + LayerLine(kRow) + "0000xyz\n",  // text past the grid is not read
+        LayoutText({{{0, 0}, {0, 2}, {2, 1}, {16, 15}, {17, 13}, {18, 0}}}),  // touching, not overlapping
+    };
+    for (const std::string& text : texts) EXPECT_EQ(Describe(LayoutValidator::Check(text, kFaces)), "");
+}
+
+TEST(LayoutValidator, ReportsEachFaultWithItsLine) {
+    struct Case {
+        std::string text;
+        int line;
+        std::string fragment;
+    };
+    const std::string row = LayerLine(kRow);
+    const Case cases[] = {
+        {"name\n8\n9\n3\n", 0, "needs at least 5"},
+        {"", 0, "has 0 non-empty lines"},
+        {"n\nwide\n9\n3\n" + row, 2, "board width \"wide\""},
+        {"n\n8\n-9\n3\n" + row, 3, "board height \"-9\""},
+        {"n\n8\n0\n3\n" + row, 3, "not a positive decimal"},
+        {"n\n8\n9.\n3\n" + row, 3, "board height"},
+        {"n\n8\n9\n0\n" + row, 4, "from 1 to 30"},
+        {"n\n8\n9\n31\n" + row, 4, "face count \"31\""},
+        {"n\n8\n9\n2.5\n" + row, 4, "face count"},
+        {"n\n8\n9\n99999999999\n" + row, 4, "face count"},
+        {"n\n8\n9\n3\n" + row.substr(0, 322), 5, "layer 2: has 322 characters"},
+        {"n\n8\n9\n3\n\n" + row + "\n\n" + row + "1", 8, "layer 3: a tile at character 324"},
+        {LayoutText({{{0, 0}, {0, 2}}}), 0, "has 2 tiles, not a multiple of 3"},
+        {LayoutText({{}, {}}), 0, "has no tiles"},
+        {LayoutText({{{4, 4}, {5, 5}, {9, 9}}}), 5, "tiles at row 4 column 4 and row 5 column 5 overlap"},
+        {LayoutText({kRow, {{4, 4}, {4, 5}, {9, 9}}}), 6,
+         "layer 3: tiles at row 4 column 4 and row 4 column 5"},
+        {LayoutText({{{4, 4}, {5, 3}, {9, 9}}}), 5, "row 4 column 4 and row 5 column 3 overlap"},
+        {"n\r\n8\n9\n3\n" + row, 1, "carriage return"},
+    };
+    for (const Case& c : cases) {
+        const std::vector<LayoutFault> faults = LayoutValidator::Check(c.text, kFaces);
+        SCOPED_TRACE(c.fragment + "\n" + Describe(faults));
+        const bool found = std::any_of(faults.begin(), faults.end(), [&](const LayoutFault& f) {
+            return f.line == c.line && f.message.find(c.fragment) != std::string::npos;
+        });
+        EXPECT_TRUE(found);
+    }
+}
+
+TEST(LayoutValidator, ReportsEveryFaultOfATextOnce) {
+    const std::string text =
+        "n\nx\n9\n0\n" + LayerLine({{0, 0}, {1, 1}}) + "\n" + LayerLine({{4, 4}, {4, 5}});
+    const std::vector<LayoutFault> faults = LayoutValidator::Check(text, kFaces);
+    ASSERT_EQ(faults.size(), 5u) << Describe(faults);
+    EXPECT_EQ(faults[0].line, 2);
+    EXPECT_EQ(faults[1].line, 4);
+    EXPECT_EQ(faults[2].line, 5);
+    EXPECT_EQ(faults[3].line, 6);
+    EXPECT_EQ(faults[4].line, 0);  // four tiles
+}
+
+TEST(LayoutValidator, FolderTextsRunFromOneWithoutGaps) {
+    struct Case {
+        std::vector<std::string> names;
+        std::vector<std::string> fragments;
+    };
+    const Case cases[] = {
+        {{}, {}},
+        {{"2", "1", "3"}, {}},
+        {{"1", "3", "5"}, {"text 2 is missing", "text 4 is missing"}},
+        {{"2"}, {"text 1 is missing"}},
+        {{"1", "1", "2"}, {"more than one text is named 1"}},
+        {{"1", "01", "x", "-2", "2b", ""},
+         {"\"01\" is not", "\"x\" is not", "\"-2\" is not", "\"2b\" is not", "\"\" is not"}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> faults = LayoutValidator::CheckNames(c.names);
+        ASSERT_EQ(faults.size(), c.fragments.size());
+        for (std::size_t i = 0; i < faults.size(); ++i)
+            EXPECT_NE(faults[i].find(c.fragments[i]), std::string::npos) << faults[i];
+    }
+}
