@@ -1,0 +1,26 @@
+#pragma once
+// The face catalogue: the faces a level's tiles are dealt from, made from an ordered list of face images.
+#include <vector>
+
+#include "board/TileData.h"
+#include "board/TileFaceImage.h"
+
+namespace tritile {
+
+class TileDataContainer {
+  public:
+    std::vector<TileData> tileDatas;
+    std::vector<TileFaceImage> allTileInGame;
+
+    // A catalogue of the game's own faces, rebuilt.
+    static TileDataContainer WithGameFaces();
+    // The game's faces, in image order. Each stays recognisable by its shape alone, so players who cannot
+    // tell colours apart can still match them.
+    static std::vector<TileFaceImage> GameFaces();
+
+    // Rebuilds the catalogue from the images: face i has id i, the image i and its name. Run it again once
+    // the renderer has attached the sprites.
+    void CreateAllTileData();
+};
+
+}  // namespace tritile

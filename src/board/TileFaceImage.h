@@ -1,0 +1,16 @@
+#pragma once
+// A face image the catalogue is made from: the emoji it shows and, once rendered, its sprite.
+#include <memory>
+#include <string>
+
+namespace tritile {
+
+class Sprite;
+
+struct TileFaceImage {
+    std::string name;
+    std::string emoji;  // one code point, drawn with Noto Color Emoji
+    std::shared_ptr<const Sprite> image;
+};
+
+}  // namespace tritile
