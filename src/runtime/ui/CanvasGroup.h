@@ -5,10 +5,10 @@
 namespace tritile {
 
 class CanvasGroup : public Component {
-public:
+  public:
     float alpha = 1.f;
-    bool interactable = true;   // buttons below accept clicks
-    bool blocksRaycasts = true; // the subtree can be hit by the pointer at all
+    bool interactable = true;    // buttons below accept clicks
+    bool blocksRaycasts = true;  // the subtree can be hit by the pointer at all
 };
 
 }  // namespace tritile

@@ -1,0 +1,58 @@
+#pragma once
+// The root of an interface tree, drawn as one layer. Each frame its rectangle takes the size of the screen in
+// canvas units (pixels divided by the CanvasScaler's factor on the same object) and its scale turns canvas
+// units into world units:
+//   overlay  world coordinates are screen pixels, y up from the bottom-left corner
+//   camera   the canvas plane lies over the main camera's view, so interface objects and world sprites share
+//            world coordinates (an arrow pointing at a tile)
+// Drawing walks the subtree in hierarchy order: parents before children, later siblings on top. A Canvas
+// inside another canvas's tree is drawn as a layer of its own, by its own order, and follows its parent's
+// rectangle rather than the screen.
+#include "runtime/core/Component.h"
+#include "runtime/core/Scene.h"
+#include "runtime/render/DrawTarget.h"
+#include "runtime/ui/Graphic.h"
+
+namespace tritile {
+
+enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
+
+class Canvas : public Component, public DrawLayer, public FrameSystem {
+  public:
+    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+    int sortingOrder = 1;  // the layer order; the world's sprites draw at 0
+
+    // The nearest enabled canvas at or above `object`, and the outermost one.
+    static Canvas* Of(const GameObject& object);
+    const Canvas* rootCanvas() const;
+    bool isRootCanvas() const;
+
+    float scaleFactor() const { return scaleFactor_; }  // screen pixels per canvas unit
+    void FitToScreen();
+
+    Vec2 WorldToScreen(Vec3 world) const;
+    Vec3 ScreenToWorld(Vec2 screen) const;
+    ScreenPlacement PlacementOf(const GameObject& object) const;
+    Rect ScreenBounds(const GameObject& object) const;  // axis-aligned box around the rectangle on screen
+
+    // The topmost raycast target of this canvas under a screen point, or null.
+    Graphic* Raycast(Vec2 screen) const;
+
+    int DrawOrder() const override { return sortingOrder; }
+    void Draw(DrawTarget& target) override;
+    void LateUpdate() override;  // follows the screen and applies the layout
+
+  protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+  private:
+    bool OwnsSubtree(const GameObject& object) const;
+    void DrawTree(const GameObject& object, const Transform2D& parentWorld, DrawTarget& target, float opacity,
+                  const Rect* clip) const;
+    Graphic* RaycastTree(const GameObject& object, const Transform2D& parentWorld, Vec3 point) const;
+
+    float scaleFactor_ = 1;
+};
+
+}  // namespace tritile
