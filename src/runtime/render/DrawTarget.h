@@ -9,15 +9,25 @@ namespace tritile {
 
 class Sprite;
 
-enum class TextAlign { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAlign {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 enum class FontStyle { Regular, Bold };
 
 struct TextStyle {
     float pixelSize = 32;  // font size in screen pixels
     FontStyle fontStyle = FontStyle::Regular;
     TextAlign align = TextAlign::MiddleCenter;
-    bool wrap = true;           // break lines at the rectangle's width
-    bool shrinkToFit = false;   // lower the size until the text fits the rectangle
+    bool wrap = true;          // break lines at the rectangle's width
+    bool shrinkToFit = false;  // lower the size until the text fits the rectangle
     float lineSpacing = 1.f;
 };
 
@@ -25,15 +35,16 @@ struct TextStyle {
 enum class FillMethod { Horizontal, Vertical, Radial360 };
 
 class DrawTarget {
-public:
+  public:
     virtual ~DrawTarget() = default;
 
     virtual Vec2 size() const = 0;
-    // Draws the sprite stretched over `rect`, tinted by `tint` (its alpha is the opacity), rotated by `degrees`
-    // (clockwise on screen) about the point at fraction `pivot` of the rectangle.
+    // Draws the sprite stretched over `rect`, tinted by `tint` (its alpha is the opacity), rotated by
+    // `degrees` (clockwise on screen) about the point at fraction `pivot` of the rectangle.
     virtual void DrawSprite(const Sprite& sprite, const Rect& rect, Color tint, float degrees = 0,
                             Vec2 pivot = {0.5f, 0.5f}) = 0;
-    // Draws the part of the sprite that a fill amount in [0, 1] reveals.
+    // Draws the part of the sprite that a fill amount in [0, 1] reveals: from the left, from the bottom, or
+    // clockwise from the top; `fillFromEnd` starts from the right, the top, or turns counter-clockwise.
     virtual void DrawSpriteFilled(const Sprite& sprite, const Rect& rect, Color tint, FillMethod method,
                                   float amount, bool fillFromEnd) = 0;
     virtual void FillRect(const Rect& rect, Color color) = 0;
@@ -44,11 +55,20 @@ public:
     // Nested clipping (scroll views); drawing outside the innermost rectangle is dropped.
     virtual void PushClip(const Rect& rect) = 0;
     virtual void PopClip() = 0;
+
+    // The whole target, clipping aside, in an opaque colour: the start of a frame.
+    virtual void Clear(Color color) { FillRect({0, 0, size().x, size().y}, color.WithAlpha(1)); }
+    // DrawSprite mirrored left to right about the rectangle's vertical centre line, before the rotation: a
+    // world sprite facing the other way.
+    virtual void DrawSpriteMirrored(const Sprite& sprite, const Rect& rect, Color tint, float degrees = 0,
+                                    Vec2 pivot = {0.5f, 0.5f}) {
+        DrawSprite(sprite, rect, tint, degrees, pivot);
+    }
 };
 
 // Something drawn every frame in a fixed order: the world's sprites, then each interface canvas by its order.
 class DrawLayer {
-public:
+  public:
     virtual ~DrawLayer() = default;
     virtual int DrawOrder() const = 0;
     virtual void Draw(DrawTarget& target) = 0;

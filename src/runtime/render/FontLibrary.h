@@ -1,0 +1,39 @@
+#pragma once
+// The game's fonts, opened on first use: Noto Sans (regular and bold) at each pixel size asked for, and Noto
+// Color Emoji, a bitmap font that opens only at its one size.
+#include <map>
+#include <string>
+#include <utility>
+
+#include "runtime/render/DrawTarget.h"
+#include "runtime/render/SdlPtr.h"
+
+namespace tritile {
+
+struct FontPaths {
+    std::string regular = "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf";
+    std::string bold = "/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf";
+    std::string emoji = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
+};
+
+class FontLibrary {
+  public:
+    static constexpr int kEmojiSize = 109;
+
+    explicit FontLibrary(FontPaths paths = {}) : paths_(std::move(paths)) {}
+    FontLibrary(const FontLibrary&) = delete;
+    FontLibrary& operator=(const FontLibrary&) = delete;
+
+    // Throw SdlError naming the path when a font cannot be opened. Needs SDL_ttf started (SdlContext).
+    TTF_Font& Text(FontStyle style, int pixelSize);
+    TTF_Font& Emoji();
+
+    const FontPaths& paths() const { return paths_; }
+
+  private:
+    FontPaths paths_;
+    std::map<std::pair<FontStyle, int>, FontPtr> text_;
+    FontPtr emoji_;
+};
+
+}  // namespace tritile

@@ -1,0 +1,323 @@
+#include "runtime/render/Renderer.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "runtime/render/SdlError.h"
+#include "runtime/render/SurfaceOps.h"
+
+namespace tritile {
+
+namespace {
+
+Uint8 Byte(float v) {
+    return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f);
+}
+
+int Round(float v) {
+    return static_cast<int>(std::lround(v));
+}
+
+// Edges rounded one by one, so that rectangles sharing an edge share it in pixels too.
+SDL_Rect PixelRect(const Rect& r) {
+    const int x0 = Round(r.x), y0 = Round(r.y);
+    return {x0, y0, Round(r.xMax()) - x0, Round(r.yMax()) - y0};
+}
+
+Vec2 AlignFractions(TextAlign align) {
+    const int i = static_cast<int>(align);
+    return {(i % 3) * 0.5f, (i / 3) * 0.5f};
+}
+
+// The point where a ray from the centre of the unit square, `turn` of a full turn clockwise from straight up,
+// leaves the square.
+SDL_FPoint SquareEdge(float turn) {
+    const float a = turn * 2 * 3.14159265358979f;
+    const float dx = std::sin(a), dy = -std::cos(a);
+    const float t = 0.5f / std::max(std::abs(dx), std::abs(dy));
+    return {0.5f + dx * t, 0.5f + dy * t};
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer& sdl, FontLibrary& fonts) : sdl_(sdl), layout_(fonts) {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(&sdl_, &w, &h) != 0) ThrowSdlError("cannot read the renderer's size");
+    size_ = {static_cast<float>(w), static_cast<float>(h)};
+}
+
+void Renderer::BeginFrame() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(&sdl_, &w, &h);
+    const Vec2 now{static_cast<float>(w), static_cast<float>(h)};
+    // Everything was made for the old layout's sizes.
+    if (!(now == size_)) ClearCaches();
+    size_ = now;
+    ++frame_;
+    sprites_.BeginFrame(frame_);
+    texts_.BeginFrame(frame_);
+    clips_.clear();
+    ApplyClip();
+}
+
+void Renderer::EndFrame() {
+    sprites_.Trim();
+    texts_.Trim();
+    if (measured_.size() > 4096) measured_.clear();
+}
+
+void Renderer::SetCacheLimits(int maxIdleFrames, std::size_t maxBytes) {
+    sprites_.SetLimits(maxIdleFrames, maxBytes);
+    texts_.SetLimits(maxIdleFrames, maxBytes / 4);
+}
+
+void Renderer::SetBorderScale(float scale) {
+    scale = scale > 0 ? scale : 1.f;
+    if (scale == borderScale_) return;
+    borderScale_ = scale;
+    sprites_.Clear();
+}
+
+void Renderer::ClearCaches() {
+    sprites_.Clear();
+    texts_.Clear();
+    measured_.clear();
+}
+
+void Renderer::Clear(Color color) {
+    SDL_SetRenderDrawColor(&sdl_, Byte(color.r), Byte(color.g), Byte(color.b), 255);
+    SDL_RenderClear(&sdl_);
+}
+
+void Renderer::Modulate(SDL_Texture* texture, Color tint) {
+    SDL_SetTextureColorMod(texture, Byte(tint.r), Byte(tint.g), Byte(tint.b));
+    SDL_SetTextureAlphaMod(texture, Byte(tint.a));
+}
+
+bool Renderer::Culled(const Rect& bounds) const {
+    if (!clips_.empty()) {
+        const SDL_Rect& c = clips_.back();
+        if (c.w <= 0 || c.h <= 0) return true;
+        return !bounds.Overlaps({static_cast<float>(c.x), static_cast<float>(c.y), static_cast<float>(c.w),
+                                 static_cast<float>(c.h)});
+    }
+    return !bounds.Overlaps({0, 0, size_.x, size_.y});
+}
+
+SurfacePtr Renderer::RasteriseSprite(const Sprite& sprite, int width, int height) const {
+    if (!sprite.sliced()) return sprite.Rasterise(width, height);
+    // The picture at the scale its border is shown at (smaller if the border would not fit), then cut in
+    // nine.
+    const SliceBorder& b = sprite.border();
+    const Vec2 native = sprite.size();
+    float k = borderScale_;
+    if (b.left + b.right > 0) k = std::min(k, width / (b.left + b.right));
+    if (b.top + b.bottom > 0) k = std::min(k, height / (b.top + b.bottom));
+    const int bw = std::max(Round(native.x * k), 1), bh = std::max(Round(native.y * k), 1);
+    SurfacePtr base = sprite.Rasterise(bw, bh);
+    if (bw == width && bh == height) return base;
+    const float kx = bw / std::max(native.x, 1.f), ky = bh / std::max(native.y, 1.f);
+    return ComposeNineSlice(*base, {b.left * kx, b.top * ky, b.right * kx, b.bottom * ky}, width, height);
+}
+
+TextureCache::Entry* Renderer::SpriteTexture(const Sprite& sprite, int width, int height) {
+    const TextureCache::Variant variant{width, height};
+    const std::string& key = sprite.key();
+    if (auto* hit = sprites_.Find(key, variant)) return hit;
+    if (sprites_.OnMiss(key, variant) == TextureCache::Miss::UseNearest) {
+        auto distance = [&](const TextureCache::Variant& v) {
+            return std::abs(v.a - width) + std::abs(v.b - height);
+        };
+        if (auto* near = sprites_.Nearest(key, distance)) {
+            ++stats_.scaledDraws;
+            return near;
+        }
+    }
+    SurfacePtr pixels = RasteriseSprite(sprite, width, height);
+    ++stats_.spriteRasters;
+    return &sprites_.Insert(key, variant, CreateTexture(sdl_, *pixels));
+}
+
+void Renderer::Draw(const Sprite& sprite, const Rect& rect, Color tint, float degrees, Vec2 pivot,
+                    bool mirrored) {
+    if (sprite.empty() || tint.a <= 0 || rect.w <= 0 || rect.h <= 0) return;
+    const bool turned = std::fmod(degrees, 360.f) != 0;
+    if (turned) {
+        // Whatever the angle, the sprite stays within this circle about its pivot.
+        const Vec2 p{rect.x + pivot.x * rect.w, rect.y + pivot.y * rect.h};
+        const float r =
+            std::hypot(std::max(pivot.x, 1 - pivot.x) * rect.w, std::max(pivot.y, 1 - pivot.y) * rect.h);
+        if (Culled({p.x - r, p.y - r, 2 * r, 2 * r})) return;
+    } else if (Culled(rect)) {
+        return;
+    }
+    const int w = std::max(Round(rect.w), 1), h = std::max(Round(rect.h), 1);
+    TextureCache::Entry* entry = SpriteTexture(sprite, w, h);
+    Modulate(entry->texture.get(), tint);
+    if (!turned && !mirrored) {
+        const SDL_Rect dst{Round(rect.x), Round(rect.y), w, h};
+        SDL_RenderCopy(&sdl_, entry->texture.get(), nullptr, &dst);
+        return;
+    }
+    const SDL_FRect dst{rect.x, rect.y, rect.w, rect.h};
+    const SDL_FPoint center{pivot.x * rect.w, pivot.y * rect.h};
+    SDL_RenderCopyExF(&sdl_, entry->texture.get(), nullptr, &dst, degrees, &center,
+                      mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+void Renderer::DrawSprite(const Sprite& sprite, const Rect& rect, Color tint, float degrees, Vec2 pivot) {
+    Draw(sprite, rect, tint, degrees, pivot, false);
+}
+
+void Renderer::DrawSpriteMirrored(const Sprite& sprite, const Rect& rect, Color tint, float degrees,
+                                  Vec2 pivot) {
+    Draw(sprite, rect, tint, degrees, pivot, true);
+}
+
+void Renderer::DrawSpriteFilled(const Sprite& sprite, const Rect& rect, Color tint, FillMethod method,
+                                float amount, bool fillFromEnd) {
+    amount = std::clamp(amount, 0.f, 1.f);
+    if (amount >= 1) return DrawSprite(sprite, rect, tint);
+    if (sprite.empty() || amount <= 0 || tint.a <= 0 || rect.w <= 0 || rect.h <= 0 || Culled(rect)) return;
+    const int w = std::max(Round(rect.w), 1), h = std::max(Round(rect.h), 1);
+    TextureCache::Entry* entry = SpriteTexture(sprite, w, h);
+    SDL_Texture* texture = entry->texture.get();
+    const SDL_Rect whole = PixelRect(rect);
+
+    if (method == FillMethod::Radial360) {
+        // A fan of triangles from the centre, through every corner the sweep passes.
+        std::vector<SDL_FPoint> rim{SquareEdge(0)};
+        for (float corner : {0.125f, 0.375f, 0.625f, 0.875f})
+            if (corner < amount) rim.push_back(SquareEdge(corner));
+        rim.push_back(SquareEdge(amount));
+        const SDL_Color color{Byte(tint.r), Byte(tint.g), Byte(tint.b), Byte(tint.a)};
+        auto vertex = [&](SDL_FPoint uv) {
+            if (fillFromEnd) uv.x = 1 - uv.x;
+            return SDL_Vertex{{whole.x + uv.x * whole.w, whole.y + uv.y * whole.h}, color, uv};
+        };
+        std::vector<SDL_Vertex> vertices;
+        for (size_t i = 0; i + 1 < rim.size(); ++i) {
+            vertices.push_back(vertex({0.5f, 0.5f}));
+            vertices.push_back(vertex(rim[i]));
+            vertices.push_back(vertex(rim[i + 1]));
+        }
+        Modulate(texture, Color::White());
+        SDL_RenderGeometry(&sdl_, texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+        return;
+    }
+
+    // The revealed part, in texture pixels (the texture may be a near size while the sprite animates) and on
+    // screen.
+    SDL_Rect src{0, 0, entry->width, entry->height};
+    SDL_Rect dst = whole;
+    if (method == FillMethod::Horizontal) {
+        src.w = Round(entry->width * amount);
+        dst.w = Round(whole.w * amount);
+        if (fillFromEnd) src.x = entry->width - src.w, dst.x = whole.x + whole.w - dst.w;
+    } else {
+        src.h = Round(entry->height * amount);
+        dst.h = Round(whole.h * amount);
+        if (!fillFromEnd) src.y = entry->height - src.h, dst.y = whole.y + whole.h - dst.h;
+    }
+    if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return;
+    Modulate(texture, tint);
+    SDL_RenderCopy(&sdl_, texture, &src, &dst);
+}
+
+void Renderer::FillRect(const Rect& rect, Color color) {
+    if (color.a <= 0 || rect.w <= 0 || rect.h <= 0 || Culled(rect)) return;
+    const SDL_Rect r = PixelRect(rect);
+    SDL_SetRenderDrawBlendMode(&sdl_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(&sdl_, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
+    SDL_RenderFillRect(&sdl_, &r);
+}
+
+namespace {
+
+// Everything about a text that shapes its pixels except the sizes.
+std::string TextKey(std::string_view utf8, const TextStyle& style) {
+    char head[48];
+    std::snprintf(head, sizeof head, "%d%d%d%d%g|", static_cast<int>(style.fontStyle),
+                  static_cast<int>(style.align) % 3, style.wrap ? 1 : 0, style.shrinkToFit ? 1 : 0,
+                  style.lineSpacing);
+    std::string key(head);
+    key.append(utf8);
+    return key;
+}
+
+}  // namespace
+
+void Renderer::DrawText(std::string_view utf8, const TextStyle& style, const Rect& rect, Color color) {
+    if (utf8.empty() || color.a <= 0 || style.pixelSize <= 0) return;
+    if (!clips_.empty() && (clips_.back().w <= 0 || clips_.back().h <= 0)) return;
+    const std::string key = TextKey(utf8, style);
+    const TextureCache::Variant variant{Round(style.pixelSize), style.wrap ? Round(rect.w) : 0,
+                                        style.shrinkToFit ? Round(rect.w) : 0,
+                                        style.shrinkToFit ? Round(rect.h) : 0};
+    TextureCache::Entry* entry = texts_.Find(key, variant);
+    float scale = 1;
+    if (!entry && texts_.OnMiss(key, variant) == TextureCache::Miss::UseNearest) {
+        auto distance = [&](const TextureCache::Variant& v) {
+            return std::abs(v.a - variant.a) * 64 + std::abs(v.b - variant.b) + std::abs(v.c - variant.c) +
+                   std::abs(v.d - variant.d);
+        };
+        if ((entry = texts_.Nearest(key, distance))) {
+            scale = static_cast<float>(variant.a) / static_cast<float>(std::max(entry->variant.a, 1));
+            ++stats_.scaledDraws;
+        }
+    }
+    if (!entry) {
+        const TextBlock block = layout_.Fit(utf8, style, {rect.w, rect.h});
+        if (block.empty()) return;
+        SurfacePtr pixels = layout_.Rasterise(block, style.align);
+        ++stats_.textRasters;
+        entry = &texts_.Insert(key, variant, CreateTexture(sdl_, *pixels));
+    }
+
+    const int w = std::max(Round(entry->width * scale), 1), h = std::max(Round(entry->height * scale), 1);
+    const Vec2 f = AlignFractions(style.align);
+    const SDL_Rect dst{Round(rect.x + (rect.w - w) * f.x), Round(rect.y + (rect.h - h) * f.y), w, h};
+    if (Culled({static_cast<float>(dst.x), static_cast<float>(dst.y), static_cast<float>(w),
+                static_cast<float>(h)}))
+        return;
+    Modulate(entry->texture.get(), color);
+    SDL_RenderCopy(&sdl_, entry->texture.get(), nullptr, &dst);
+}
+
+Vec2 Renderer::MeasureText(std::string_view utf8, const TextStyle& style, float maxWidth) {
+    if (utf8.empty()) return {};
+    std::string key = TextKey(utf8, style);
+    const int size = Round(style.pixelSize), width = style.wrap ? Round(maxWidth) : 0;
+    key += '|' + std::to_string(size) + '|' + std::to_string(width);
+    auto [it, fresh] = measured_.try_emplace(std::move(key));
+    if (fresh)
+        it->second =
+            layout_.Layout(utf8, style.fontStyle, size, style.lineSpacing, static_cast<float>(width)).size;
+    return it->second;
+}
+
+void Renderer::PushClip(const Rect& rect) {
+    SDL_Rect r = PixelRect(rect);
+    const SDL_Rect outer = clips_.empty() ? SDL_Rect{0, 0, Round(size_.x), Round(size_.y)} : clips_.back();
+    SDL_Rect inner{0, 0, 0, 0};
+    if (!SDL_IntersectRect(&r, &outer, &inner)) inner = {outer.x, outer.y, 0, 0};
+    clips_.push_back(inner);
+    ApplyClip();
+}
+
+void Renderer::PopClip() {
+    if (!clips_.empty()) clips_.pop_back();
+    ApplyClip();
+}
+
+void Renderer::ApplyClip() {
+    // An empty clip is never handed to SDL (some back ends read it as "no clipping"); draws are dropped
+    // instead.
+    if (clips_.empty() || clips_.back().w <= 0 || clips_.back().h <= 0) {
+        SDL_RenderSetClipRect(&sdl_, nullptr);
+    } else {
+        SDL_RenderSetClipRect(&sdl_, &clips_.back());
+    }
+}
+
+}  // namespace tritile

@@ -1,0 +1,85 @@
+#pragma once
+// The DrawTarget over an SDL_Renderer (a window's or an offscreen surface's). Every sprite and text is drawn
+// from a texture made for its exact on-screen size, so a frame is plain one-to-one copies: the software
+// renderer blits those quickly, while scaling every frame would cost several times as much. Textures are
+// made on first use and kept while they are used; a new output size empties the caches.
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "runtime/render/DrawTarget.h"
+#include "runtime/render/FontLibrary.h"
+#include "runtime/render/Sprite.h"
+#include "runtime/render/TextLayout.h"
+#include "runtime/render/TextureCache.h"
+
+namespace tritile {
+
+class Renderer : public DrawTarget {
+  public:
+    // Counts since the renderer was made, for tests and benchmarks.
+    struct Stats {
+        std::int64_t spriteRasters = 0;  // sprite textures made
+        std::int64_t textRasters = 0;    // text textures made
+        std::int64_t scaledDraws = 0;    // draws of an animated picture from a texture of another size
+    };
+
+    // `sdl` must outlive the renderer; the textures made here die with the renderer.
+    Renderer(SDL_Renderer& sdl, FontLibrary& fonts);
+
+    // Frame boundaries: BeginFrame picks up the output size (emptying the caches when it changed) and resets
+    // clipping; EndFrame drops textures that are no longer used.
+    void BeginFrame();
+    void EndFrame();
+
+    Vec2 size() const override { return size_; }
+    void Clear(Color color) override;
+    void DrawSprite(const Sprite& sprite, const Rect& rect, Color tint, float degrees = 0,
+                    Vec2 pivot = {0.5f, 0.5f}) override;
+    void DrawSpriteMirrored(const Sprite& sprite, const Rect& rect, Color tint, float degrees = 0,
+                            Vec2 pivot = {0.5f, 0.5f}) override;
+    void DrawSpriteFilled(const Sprite& sprite, const Rect& rect, Color tint, FillMethod method, float amount,
+                          bool fillFromEnd) override;
+    void FillRect(const Rect& rect, Color color) override;
+    void DrawText(std::string_view utf8, const TextStyle& style, const Rect& rect, Color color) override;
+    Vec2 MeasureText(std::string_view utf8, const TextStyle& style, float maxWidth) override;
+    void PushClip(const Rect& rect) override;
+    void PopClip() override;
+
+    // Screen pixels per native pixel of a nine-slice border: the interface's scale, so that corners keep
+    // their designed size on every screen.
+    // Changing it remakes the sprites.
+    void SetBorderScale(float scale);
+    float borderScale() const { return borderScale_; }
+    void SetCacheLimits(int maxIdleFrames, std::size_t maxBytes);
+    void ClearCaches();
+
+    const Stats& stats() const { return stats_; }
+    const TextureCache& spriteCache() const { return sprites_; }
+    const TextureCache& textCache() const { return texts_; }
+    SDL_Renderer& sdl() { return sdl_; }
+
+  private:
+    void Draw(const Sprite& sprite, const Rect& rect, Color tint, float degrees, Vec2 pivot, bool mirrored);
+    TextureCache::Entry* SpriteTexture(const Sprite& sprite, int width, int height);
+    SurfacePtr RasteriseSprite(const Sprite& sprite, int width, int height) const;
+    bool Culled(const Rect& bounds) const;
+    void ApplyClip();
+    static void Modulate(SDL_Texture* texture, Color tint);
+
+    SDL_Renderer& sdl_;
+    TextLayout layout_;
+    TextureCache sprites_;
+    TextureCache texts_;
+    std::unordered_map<std::string, Vec2> measured_;
+    std::vector<SDL_Rect> clips_;
+    Vec2 size_;
+    float borderScale_ = 1;
+    std::int64_t frame_ = 0;
+    Stats stats_;
+};
+
+}  // namespace tritile

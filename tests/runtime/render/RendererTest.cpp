@@ -1,0 +1,263 @@
+#include <SDL_image.h>
+
+#include <filesystem>
+
+#include "RenderFixture.h"
+#include "runtime/render/SdlError.h"
+
+using namespace tritile;
+using namespace tritile::testing;
+
+namespace {
+const Color kRed{1, 0, 0, 1};
+const Color kBlue{0, 0, 1, 1};
+}  // namespace
+
+TEST_F(RenderTest, DrawsASpriteExactlyOverItsRectangle) {
+    renderer.DrawSprite(SolidSprite(Color::White()), {20, 10, 40, 30}, Color::White());
+    EXPECT_TRUE(Near(screen.PixelAt(20, 10), Color::White()));
+    EXPECT_TRUE(Near(screen.PixelAt(59, 39), Color::White()));
+    EXPECT_TRUE(Near(screen.PixelAt(19, 10), Color::Black()));
+    EXPECT_TRUE(Near(screen.PixelAt(60, 10), Color::Black()));
+    EXPECT_TRUE(Near(screen.PixelAt(20, 40), Color::Black()));
+}
+
+TEST_F(RenderTest, TintMultipliesTheColourAndItsAlphaIsTheOpacity) {
+    struct Case {
+        Color sprite, tint, over, expected;
+    };
+    const Case cases[] = {
+        {Color::White(), kRed, Color::Black(), kRed},
+        {Color::White(), {0.5f, 1, 0.25f, 1}, Color::Black(), {0.5f, 1, 0.25f, 1}},
+        {Color::White(), Color::White().WithAlpha(0.5f), Color::Black(), {0.5f, 0.5f, 0.5f, 1}},
+        {kRed, Color::White().WithAlpha(0.5f), kBlue, {0.5f, 0, 0.5f, 1}},
+        {kRed, Color::White().WithAlpha(0), kBlue, kBlue},
+        {Color{1, 1, 1, 0.5f},
+         Color::White(),
+         Color::Black(),
+         {0.5f, 0.5f, 0.5f, 1}},  // the sprite's own alpha
+    };
+    for (const Case& c : cases) {
+        Frame();
+        renderer.Clear(c.over);
+        const int index = static_cast<int>(&c - cases);
+        renderer.DrawSprite(SolidSprite(c.sprite, "solid" + std::to_string(index)), {0, 0, 50, 50}, c.tint);
+        EXPECT_TRUE(Near(screen.PixelAt(25, 25), c.expected, 4 / 255.f));
+    }
+}
+
+TEST_F(RenderTest, TurnsAndMirrorsAboutThePivot) {
+    struct Case {
+        float degrees;
+        bool mirrored;
+        Color left, right;  // of the drawn square
+    };
+    const Case cases[] = {
+        {0, false, kRed, kBlue},
+        {180, false, kBlue, kRed},
+        {0, true, kBlue, kRed},
+        {180, true, kRed, kBlue},
+    };
+    for (const Case& c : cases) {
+        Frame();
+        if (c.mirrored) {
+            renderer.DrawSpriteMirrored(HalvesSprite(), {50, 20, 60, 60}, Color::White(), c.degrees);
+        } else {
+            renderer.DrawSprite(HalvesSprite(), {50, 20, 60, 60}, Color::White(), c.degrees);
+        }
+        EXPECT_TRUE(Near(screen.PixelAt(60, 50), c.left)) << c.degrees << " " << c.mirrored;
+        EXPECT_TRUE(Near(screen.PixelAt(100, 50), c.right)) << c.degrees << " " << c.mirrored;
+    }
+    // A quarter turn clockwise about the top-left corner swings the square to the left of it.
+    Frame();
+    renderer.DrawSprite(SolidSprite(kRed), {100, 10, 40, 40}, Color::White(), 90, {0, 0});
+    EXPECT_TRUE(Near(screen.PixelAt(80, 30), kRed));
+    EXPECT_TRUE(Near(screen.PixelAt(120, 30), Color::Black()));
+}
+
+TEST_F(RenderTest, NineSliceKeepsTheBorderAtItsScale) {
+    // A 12 x 12 picture: a 4-pixel red frame around a blue centre.
+    SurfacePtr pixels = CreateSurface(12, 12);
+    SDL_FillRect(pixels.get(), nullptr, SDL_MapRGBA(pixels->format, 255, 0, 0, 255));
+    SDL_Rect inner{4, 4, 4, 4};
+    SDL_FillRect(pixels.get(), &inner, SDL_MapRGBA(pixels->format, 0, 0, 255, 255));
+    const Sprite framed = Sprite::FromSurface("framed", std::move(pixels), {4, 4, 4, 4});
+
+    for (float scale : {1.f, 2.f}) {
+        Frame();
+        renderer.SetBorderScale(scale);
+        renderer.DrawSprite(framed, {0, 0, 120, 60}, Color::White());
+        // The picture was grown by `scale`, so its red to blue step is soft, the more so in the stretched
+        // centre: past the border, blue is stronger than red.
+        const int border = static_cast<int>(4 * scale), soft = static_cast<int>(scale);
+        const int probes[][2] = {{border, 30}, {119 - border, 30}, {60, border}};
+        const int inward[][2] = {{1, 0}, {-1, 0}, {0, 1}};
+        for (int i = 0; i < 3; ++i) {
+            const int x = probes[i][0], y = probes[i][1], dx = inward[i][0], dy = inward[i][1];
+            EXPECT_TRUE(Near(screen.PixelAt(x - dx * soft, y - dy * soft), kRed)) << scale << " " << i;
+            const Color past = screen.PixelAt(x + dx * soft, y + dy * soft);
+            EXPECT_GT(past.b, past.r + 0.4f) << scale << " " << i;
+        }
+        EXPECT_TRUE(Near(screen.PixelAt(60, 30), kBlue)) << scale;
+    }
+}
+
+TEST_F(RenderTest, FilledSpritesRevealTheirAmountFromTheirOrigin) {
+    struct Case {
+        FillMethod method;
+        float amount;
+        bool fromEnd;
+        int shownX, shownY, hiddenX, hiddenY;  // in a 100 x 100 square at the origin
+    };
+    const Case cases[] = {
+        {FillMethod::Horizontal, 0.3f, false, 25, 50, 35, 50},
+        {FillMethod::Horizontal, 0.3f, true, 75, 50, 65, 50},
+        {FillMethod::Vertical, 0.3f, false, 50, 75, 50, 65},
+        {FillMethod::Vertical, 0.3f, true, 50, 25, 50, 35},
+        {FillMethod::Radial360, 0.25f, false, 75, 25, 25, 25},  // clockwise from the top: the upper right
+        {FillMethod::Radial360, 0.25f, true, 25, 25, 75, 25},   // counter-clockwise: the upper left
+        {FillMethod::Radial360, 0.6f, false, 60, 90, 10, 40},   // past the bottom
+        {FillMethod::Horizontal, 0, false, -1, -1, 50, 50},     // nothing
+    };
+    const Sprite red = SolidSprite(kRed);
+    for (const Case& c : cases) {
+        Frame();
+        renderer.DrawSpriteFilled(red, {0, 0, 100, 100}, Color::White(), c.method, c.amount, c.fromEnd);
+        const auto label = ::testing::Message()
+                           << static_cast<int>(c.method) << " " << c.amount << " " << c.fromEnd;
+        if (c.shownX >= 0) {
+            EXPECT_TRUE(Near(screen.PixelAt(c.shownX, c.shownY), kRed)) << label;
+        }
+        EXPECT_TRUE(Near(screen.PixelAt(c.hiddenX, c.hiddenY), Color::Black())) << label;
+    }
+}
+
+TEST_F(RenderTest, ClippingKeepsDrawingInsideTheInnermostRectangle) {
+    renderer.PushClip({10, 10, 100, 50});
+    renderer.PushClip({50, 0, 100, 40});  // intersects to 50..110 x 10..40
+    renderer.FillRect({0, 0, 200, 100}, kRed);
+    EXPECT_TRUE(Near(screen.PixelAt(50, 10), kRed));
+    EXPECT_TRUE(Near(screen.PixelAt(109, 39), kRed));
+    EXPECT_TRUE(Near(screen.PixelAt(49, 20), Color::Black()));
+    EXPECT_TRUE(Near(screen.PixelAt(110, 20), Color::Black()));
+    EXPECT_TRUE(Near(screen.PixelAt(60, 40), Color::Black()));
+
+    renderer.PopClip();  // back to the outer rectangle
+    renderer.DrawSprite(SolidSprite(kBlue), {0, 0, 200, 100}, Color::White());
+    EXPECT_TRUE(Near(screen.PixelAt(10, 59), kBlue));
+    EXPECT_TRUE(Near(screen.PixelAt(9, 59), Color::Black()));
+
+    renderer.PushClip({150, 0, 10, 10});  // outside the outer rectangle: nothing shows
+    renderer.FillRect({0, 0, 200, 100}, Color::White());
+    renderer.DrawSprite(SolidSprite(Color::White()), {0, 0, 200, 100}, Color::White());
+    renderer.DrawText("clipped", {}, {0, 0, 200, 100}, Color::White());
+    EXPECT_TRUE(Near(screen.PixelAt(155, 5), Color::Black()));
+    EXPECT_TRUE(Near(screen.PixelAt(50, 30), kBlue));
+    renderer.PopClip();
+    renderer.PopClip();
+    renderer.FillRect({150, 0, 10, 10}, Color::White());
+    EXPECT_TRUE(Near(screen.PixelAt(155, 5), Color::White()));
+}
+
+TEST_F(RenderTest, UnchangedTextIsRasterisedOnce) {
+    TextStyle style;
+    style.pixelSize = 24;
+    const Rect box{0, 0, 200, 100};
+    for (int frame = 0; frame < 3; ++frame) {
+        Frame();
+        renderer.DrawText("Level 12", style, box, Color::White());
+        renderer.DrawText("Level 12", style, box, kRed);  // another colour is the same texture, tinted
+    }
+    EXPECT_EQ(renderer.stats().textRasters, 1);
+
+    Frame();
+    renderer.DrawText("Level 13", style, box, Color::White());
+    style.fontStyle = FontStyle::Bold;
+    renderer.DrawText("Level 13", style, box, Color::White());
+    EXPECT_EQ(renderer.stats().textRasters, 3);
+}
+
+TEST_F(RenderTest, TextIsDrawnInsideItsRectangleByItsAlignment) {
+    struct Case {
+        TextAlign align;
+        Rect expectedInk;  // where the drawn pixels must lie, in a 200 x 100 box
+    };
+    const Case cases[] = {
+        {TextAlign::UpperLeft, {0, 0, 100, 50}},
+        {TextAlign::MiddleCenter, {50, 25, 100, 50}},
+        {TextAlign::LowerRight, {100, 50, 100, 50}},
+    };
+    TextStyle style;
+    style.pixelSize = 20;
+    for (const Case& c : cases) {
+        Frame();
+        style.align = c.align;
+        renderer.DrawText("Hi", style, {0, 0, 200, 100}, Color::White());
+        const SDL_Surface& s = screen.Pixels();
+        int inside = 0, outside = 0;
+        for (int y = 0; y < s.h; ++y)
+            for (int x = 0; x < s.w; ++x)
+                if ((PixelRow(s, y)[x] & 0xFFFFFF) != 0)
+                    ++(c.expectedInk.Contains({x + 0.5f, y + 0.5f}) ? inside : outside);
+        EXPECT_GT(inside, 20) << static_cast<int>(c.align);
+        EXPECT_EQ(outside, 0) << static_cast<int>(c.align);
+    }
+}
+
+TEST_F(RenderTest, SpritesAreMadeOncePerSizeUntilTheOutputSizeChanges) {
+    const Sprite red = SolidSprite(kRed);
+    for (int frame = 0; frame < 3; ++frame) {
+        Frame();
+        renderer.DrawSprite(red, {0, 0, 40, 40}, Color::White());
+        renderer.DrawSprite(red, {50, 0, 40, 40}, kBlue);
+        renderer.DrawSprite(red, {100, 0, 30, 30}, Color::White());
+    }
+    EXPECT_EQ(renderer.stats().spriteRasters, 2);
+    EXPECT_EQ(renderer.spriteCache().entryCount(), 2);
+
+    screen.Resize(300, 100);
+    Renderer& resized = screen.renderer();
+    resized.BeginFrame();
+    EXPECT_EQ(resized.spriteCache().entryCount(), 0);
+    resized.DrawSprite(red, {0, 0, 40, 40}, Color::White());
+    EXPECT_EQ(resized.stats().spriteRasters, 1);
+    EXPECT_TRUE(Near(screen.PixelAt(20, 20), kRed));
+    EXPECT_TRUE(Near(screen.PixelAt(250, 50), Color::Clear()));  // the new surface, untouched
+}
+
+TEST_F(RenderTest, AnAnimatedSizeIsDrawnFromANearTextureUntilItSettles) {
+    const Sprite red = SolidSprite(kRed);
+    for (int size = 40; size < 70; ++size) {
+        Frame();
+        renderer.DrawSprite(red, {0, 0, static_cast<float>(size), static_cast<float>(size)}, Color::White());
+        EXPECT_TRUE(Near(screen.PixelAt(size - 1, size - 1), kRed)) << size;
+        EXPECT_TRUE(Near(screen.PixelAt(size + 1, size + 1), Color::Black())) << size;
+    }
+    EXPECT_LE(renderer.stats().spriteRasters, 2);
+    const auto scaled = renderer.stats().scaledDraws;
+    EXPECT_GE(scaled, 27);
+    for (int frame = 0; frame < 3; ++frame) {
+        Frame();
+        renderer.DrawSprite(red, {0, 0, 69, 69}, Color::White());
+    }
+    EXPECT_LE(renderer.stats().scaledDraws, scaled + 1);
+    EXPECT_LE(renderer.stats().spriteRasters, 3);
+}
+
+TEST_F(RenderTest, SavesTheFrameAsAPng) {
+    renderer.FillRect({0, 0, 100, 100}, kRed);
+    renderer.DrawSprite(SolidSprite(kBlue), {100, 0, 100, 100}, Color::White());
+    const auto path = std::filesystem::path(::testing::TempDir()) / "render_frame.png";
+    ASSERT_TRUE(screen.SavePng(path.string()));
+
+    SurfacePtr loaded(IMG_Load(path.string().c_str()));
+    ASSERT_TRUE(loaded);
+    SurfacePtr pixels = ConvertSurface(*loaded);
+    EXPECT_EQ(pixels->w, 200);
+    EXPECT_EQ(pixels->h, 100);
+    EXPECT_EQ(PixelRow(*pixels, 50)[50], 0xFFFF0000u);
+    EXPECT_EQ(PixelRow(*pixels, 50)[150], 0xFF0000FFu);
+    std::filesystem::remove(path);
+
+    EXPECT_THROW(screen.SavePng("/nonexistent-dir/frame.png"), SdlError);
+}
