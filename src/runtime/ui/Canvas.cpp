@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "runtime/core/GameObject.h"
+#include "runtime/render/LayerStack.h"
 #include "runtime/ui/CanvasGroup.h"
 #include "runtime/ui/CanvasScaler.h"
 #include "runtime/ui/RectMask2D.h"
@@ -223,16 +224,28 @@ Graphic* Canvas::RaycastTree(const GameObject& object, const Transform2D& parent
 }
 
 void Canvas::LateUpdate() {
+    JoinLayerStack();  // the stack may have been provided after this canvas woke
     FitToScreen();
+}
+
+void Canvas::JoinLayerStack() {
+    LayerStack* layers = scene().Service<LayerStack>();
+    if (layers == layers_) return;
+    if (layers) layers->Add(*this);
+    layers_ = layers;
 }
 
 void Canvas::OnEnable() {
     scene().AddSystem(this);
+    JoinLayerStack();
     FitToScreen();
 }
 
 void Canvas::OnDisable() {
     scene().RemoveSystem(this);
+    if (LayerStack* layers = scene().Service<LayerStack>(); layers && layers == layers_)
+        layers->Remove(*this);
+    layers_ = nullptr;
 }
 
 }  // namespace tritile

@@ -15,6 +15,8 @@
 
 namespace tritile {
 
+class LayerStack;
+
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
 
 class Canvas : public Component, public DrawLayer, public FrameSystem {
@@ -52,7 +54,10 @@ class Canvas : public Component, public DrawLayer, public FrameSystem {
                   const Rect* clip) const;
     Graphic* RaycastTree(const GameObject& object, const Transform2D& parentWorld, Vec3 point) const;
 
+    void JoinLayerStack();
+
     float scaleFactor_ = 1;
+    LayerStack* layers_ = nullptr;  // the stack this canvas was added to; compared, never followed
 };
 
 }  // namespace tritile
