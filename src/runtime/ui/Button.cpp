@@ -1,0 +1,69 @@
+#include "runtime/ui/Button.h"
+
+#include <algorithm>
+
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Tweener.h"
+#include "runtime/ui/CanvasGroup.h"
+#include "runtime/ui/Graphic.h"
+
+namespace tritile {
+
+bool Button::IsInteractable() const {
+    if (!interactable || !isActiveAndEnabled()) return false;
+    for (const GameObject* o = gameObject(); o; o = o->parent())
+        for (const CanvasGroup* group : o->GetComponents<CanvasGroup>())
+            if (group->isActiveAndEnabled() && !group->interactable) return false;
+    return true;
+}
+
+void Button::SetPressed(bool pressed) {
+    if (pressed_ == pressed) return;
+    pressed_ = pressed;
+    if (pressed && !scaled_) restScale_ = gameObject()->localScale();
+}
+
+void Button::Click() {
+    if (IsInteractable()) onClick.Invoke();
+}
+
+Graphic* Button::TintTarget() const {
+    if (Graphic* g = targetGraphic.get()) return g;
+    return GetComponent<Graphic>();
+}
+
+void Button::Update() {
+    const float target = pressed_ ? 1.f : 0.f;
+    if (amount_ != target) {
+        const float step = fadeDuration > 0 ? time().deltaTime() / fadeDuration : 1.f;
+        amount_ = pressed_ ? std::min(1.f, amount_ + step) : std::max(0.f, amount_ - step);
+    }
+    ApplyFeedback();
+}
+
+void Button::ApplyFeedback() {
+    const float eased = ApplyEase(Ease::OutQuad, amount_);
+    if (transition == ButtonTransition::Scale) {
+        if (amount_ > 0) {
+            gameObject()->SetLocalScale(restScale_ * Lerp(1.f, pressedScale, eased));
+            scaled_ = true;
+        } else if (scaled_) {
+            gameObject()->SetLocalScale(restScale_);
+            scaled_ = false;
+        }
+    } else if (transition == ButtonTransition::ColorTint) {
+        if (Graphic* g = TintTarget())
+            g->SetStateTint(IsInteractable() ? Lerp(Color::White(), pressedColor, eased) : disabledColor);
+    }
+}
+
+void Button::OnDisable() {
+    pressed_ = false;
+    amount_ = 0;
+    if (scaled_) gameObject()->SetLocalScale(restScale_);
+    scaled_ = false;
+    if (transition == ButtonTransition::ColorTint)
+        if (Graphic* g = TintTarget()) g->SetStateTint(Color::White());
+}
+
+}  // namespace tritile
