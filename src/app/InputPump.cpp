@@ -1,0 +1,48 @@
+#include "app/InputPump.h"
+
+namespace tritile {
+
+void InputPump::Handle(const SDL_Event& e, Input& input, Vec2 windowSize, Vec2 outputSize) {
+    const Vec2 scale{windowSize.x > 0 ? outputSize.x / windowSize.x : 1,
+                     windowSize.y > 0 ? outputSize.y / windowSize.y : 1};
+    auto mouse = [&](int x, int y) { return Vec2{x * scale.x, y * scale.y}; };
+    auto finger = [&](float x, float y) { return Vec2{x * outputSize.x, y * outputSize.y}; };
+    switch (e.type) {
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                input.PointerDown(mouse(e.button.x, e.button.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                input.PointerUp(mouse(e.button.x, e.button.y));
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which != SDL_TOUCH_MOUSEID) input.PointerMove(mouse(e.motion.x, e.motion.y));
+            break;
+        case SDL_FINGERDOWN:
+            if (!fingerDown_) {
+                fingerDown_ = true;
+                finger_ = e.tfinger.fingerId;
+                input.PointerDown(finger(e.tfinger.x, e.tfinger.y));
+            }
+            break;
+        case SDL_FINGERMOTION:
+            if (fingerDown_ && e.tfinger.fingerId == finger_)
+                input.PointerMove(finger(e.tfinger.x, e.tfinger.y));
+            break;
+        case SDL_FINGERUP:
+            if (fingerDown_ && e.tfinger.fingerId == finger_) {
+                fingerDown_ = false;
+                input.PointerUp(finger(e.tfinger.x, e.tfinger.y));
+            }
+            break;
+        case SDL_KEYDOWN:
+            if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
+                input.BackKey();
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace tritile
