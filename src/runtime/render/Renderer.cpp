@@ -10,6 +10,11 @@ namespace tritile {
 
 namespace {
 
+constexpr Uint32 kNoTint = 0xFFFFFFFF;
+const std::string kFillPicture =
+    "\x01"
+    "fill";  // no sprite key starts with a control character
+
 Uint8 Byte(float v) {
     return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f);
 }
@@ -38,12 +43,39 @@ SDL_FPoint SquareEdge(float turn) {
     return {0.5f + dx * t, 0.5f + dy * t};
 }
 
+int SizeDistance(const TextureCache::Variant& want, const TextureCache::Variant& have) {
+    return std::abs(have.a - want.a) + std::abs(have.b - want.b);
+}
+
+// A text's font size matters far more than the box it was fitted to.
+int TextDistance(const TextureCache::Variant& want, const TextureCache::Variant& have) {
+    return std::abs(have.a - want.a) * 64 + std::abs(have.b - want.b) + std::abs(have.c - want.c) +
+           std::abs(have.d - want.d);
+}
+
+bool SameShape(const TextureCache::Variant& x, const TextureCache::Variant& y) {
+    return x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d;
+}
+
+// Everything about a text that shapes its pixels except the sizes.
+std::string TextKey(std::string_view utf8, const TextStyle& style) {
+    char head[48];
+    std::snprintf(head, sizeof head, "%d%d%d%d%g|", static_cast<int>(style.fontStyle),
+                  static_cast<int>(style.align) % 3, style.wrap ? 1 : 0, style.shrinkToFit ? 1 : 0,
+                  style.lineSpacing);
+    std::string key(head);
+    key.append(utf8);
+    return key;
+}
+
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer& sdl, FontLibrary& fonts) : sdl_(sdl), layout_(fonts) {
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(&sdl_, &w, &h) != 0) ThrowSdlError("cannot read the renderer's size");
     size_ = {static_cast<float>(w), static_cast<float>(h)};
+    SDL_RendererInfo info{};
+    bakeTints_ = SDL_GetRendererInfo(&sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 void Renderer::BeginFrame() {
@@ -89,11 +121,6 @@ void Renderer::Clear(Color color) {
     SDL_RenderClear(&sdl_);
 }
 
-void Renderer::Modulate(SDL_Texture* texture, Color tint) {
-    SDL_SetTextureColorMod(texture, Byte(tint.r), Byte(tint.g), Byte(tint.b));
-    SDL_SetTextureAlphaMod(texture, Byte(tint.a));
-}
-
 bool Renderer::Culled(const Rect& bounds) const {
     if (!clips_.empty()) {
         const SDL_Rect& c = clips_.back();
@@ -102,6 +129,43 @@ bool Renderer::Culled(const Rect& bounds) const {
                                  static_cast<float>(c.h)});
     }
     return !bounds.Overlaps({0, 0, size_.x, size_.y});
+}
+
+template <class Make>
+Renderer::Pick Renderer::Fetch(TextureCache& cache, const std::string& picture, TextureCache::Variant variant,
+                               Color tint,
+                               int (*distance)(const TextureCache::Variant&, const TextureCache::Variant&),
+                               Make&& make) {
+    bool bake = bakeTints_ && PackColor(tint) != kNoTint;
+    variant.tint = bake ? PackColor(tint) : kNoTint;
+    if (auto* hit = cache.Find(picture, variant)) return {hit, bake};
+    if (cache.OnMiss(picture, variant) == TextureCache::Miss::UseNearest) {
+        // Moving in size or colour: the nearest untinted texture, tinted while drawing, until it settles.
+        auto untinted = [&](const TextureCache::Variant& v) {
+            return v.tint == kNoTint ? distance(variant, v) : -1;
+        };
+        if (auto* near = cache.Nearest(picture, untinted)) {
+            if (!SameShape(near->variant, variant)) ++stats_.scaledDraws;
+            return {near, false};
+        }
+        bake = false;
+        variant.tint = kNoTint;
+    }
+    SurfacePtr pixels = make();
+    if (bake) TintPixels(*pixels, tint);
+    const bool opaque = IsOpaque(*pixels);
+    return {&cache.Insert(picture, variant, CreateTexture(sdl_, *pixels), opaque), bake};
+}
+
+void Renderer::Prepare(const Pick& pick, Color tint) {
+    SDL_Texture* texture = pick.entry->texture.get();
+    const Color mod = pick.baked ? Color::White() : tint;
+    SDL_SetTextureColorMod(texture, Byte(mod.r), Byte(mod.g), Byte(mod.b));
+    SDL_SetTextureAlphaMod(texture, Byte(mod.a));
+    const bool solid = Byte(mod.a) == 255;
+    // Opaque pictures are copied rather than blended: a full-screen background costs a third as much.
+    SDL_SetTextureBlendMode(texture, pick.entry->opaque && solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (bakeTints_ && PackColor(mod) != kNoTint) ++stats_.modulatedDraws;
 }
 
 SurfacePtr Renderer::RasteriseSprite(const Sprite& sprite, int width, int height) const {
@@ -120,27 +184,16 @@ SurfacePtr Renderer::RasteriseSprite(const Sprite& sprite, int width, int height
     return ComposeNineSlice(*base, {b.left * kx, b.top * ky, b.right * kx, b.bottom * ky}, width, height);
 }
 
-TextureCache::Entry* Renderer::SpriteTexture(const Sprite& sprite, int width, int height) {
-    const TextureCache::Variant variant{width, height};
-    const std::string& key = sprite.key();
-    if (auto* hit = sprites_.Find(key, variant)) return hit;
-    if (sprites_.OnMiss(key, variant) == TextureCache::Miss::UseNearest) {
-        auto distance = [&](const TextureCache::Variant& v) {
-            return std::abs(v.a - width) + std::abs(v.b - height);
-        };
-        if (auto* near = sprites_.Nearest(key, distance)) {
-            ++stats_.scaledDraws;
-            return near;
-        }
-    }
-    SurfacePtr pixels = RasteriseSprite(sprite, width, height);
-    ++stats_.spriteRasters;
-    return &sprites_.Insert(key, variant, CreateTexture(sdl_, *pixels));
+Renderer::Pick Renderer::SpriteTexture(const Sprite& sprite, int width, int height, Color tint) {
+    return Fetch(sprites_, sprite.key(), {width, height}, tint, SizeDistance, [&] {
+        ++stats_.spriteRasters;
+        return RasteriseSprite(sprite, width, height);
+    });
 }
 
 void Renderer::Draw(const Sprite& sprite, const Rect& rect, Color tint, float degrees, Vec2 pivot,
                     bool mirrored) {
-    if (sprite.empty() || tint.a <= 0 || rect.w <= 0 || rect.h <= 0) return;
+    if (sprite.empty() || Byte(tint.a) == 0 || rect.w <= 0 || rect.h <= 0) return;
     const bool turned = std::fmod(degrees, 360.f) != 0;
     if (turned) {
         // Whatever the angle, the sprite stays within this circle about its pivot.
@@ -152,16 +205,17 @@ void Renderer::Draw(const Sprite& sprite, const Rect& rect, Color tint, float de
         return;
     }
     const int w = std::max(Round(rect.w), 1), h = std::max(Round(rect.h), 1);
-    TextureCache::Entry* entry = SpriteTexture(sprite, w, h);
-    Modulate(entry->texture.get(), tint);
+    const Pick pick = SpriteTexture(sprite, w, h, tint);
+    Prepare(pick, tint);
+    SDL_Texture* texture = pick.entry->texture.get();
     if (!turned && !mirrored) {
         const SDL_Rect dst{Round(rect.x), Round(rect.y), w, h};
-        SDL_RenderCopy(&sdl_, entry->texture.get(), nullptr, &dst);
+        SDL_RenderCopy(&sdl_, texture, nullptr, &dst);
         return;
     }
     const SDL_FRect dst{rect.x, rect.y, rect.w, rect.h};
     const SDL_FPoint center{pivot.x * rect.w, pivot.y * rect.h};
-    SDL_RenderCopyExF(&sdl_, entry->texture.get(), nullptr, &dst, degrees, &center,
+    SDL_RenderCopyExF(&sdl_, texture, nullptr, &dst, degrees, &center,
                       mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
@@ -178,10 +232,12 @@ void Renderer::DrawSpriteFilled(const Sprite& sprite, const Rect& rect, Color ti
                                 float amount, bool fillFromEnd) {
     amount = std::clamp(amount, 0.f, 1.f);
     if (amount >= 1) return DrawSprite(sprite, rect, tint);
-    if (sprite.empty() || amount <= 0 || tint.a <= 0 || rect.w <= 0 || rect.h <= 0 || Culled(rect)) return;
+    if (sprite.empty() || amount <= 0 || Byte(tint.a) == 0 || rect.w <= 0 || rect.h <= 0 || Culled(rect))
+        return;
     const int w = std::max(Round(rect.w), 1), h = std::max(Round(rect.h), 1);
-    TextureCache::Entry* entry = SpriteTexture(sprite, w, h);
-    SDL_Texture* texture = entry->texture.get();
+    const Pick pick = SpriteTexture(sprite, w, h, tint);
+    Prepare(pick, tint);
+    SDL_Texture* texture = pick.entry->texture.get();
     const SDL_Rect whole = PixelRect(rect);
 
     if (method == FillMethod::Radial360) {
@@ -190,7 +246,8 @@ void Renderer::DrawSpriteFilled(const Sprite& sprite, const Rect& rect, Color ti
         for (float corner : {0.125f, 0.375f, 0.625f, 0.875f})
             if (corner < amount) rim.push_back(SquareEdge(corner));
         rim.push_back(SquareEdge(amount));
-        const SDL_Color color{Byte(tint.r), Byte(tint.g), Byte(tint.b), Byte(tint.a)};
+        const Color c = pick.baked ? Color::White() : tint;
+        const SDL_Color color{Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
         auto vertex = [&](SDL_FPoint uv) {
             if (fillFromEnd) uv.x = 1 - uv.x;
             return SDL_Vertex{{whole.x + uv.x * whole.w, whole.y + uv.y * whole.h}, color, uv};
@@ -201,87 +258,85 @@ void Renderer::DrawSpriteFilled(const Sprite& sprite, const Rect& rect, Color ti
             vertices.push_back(vertex(rim[i]));
             vertices.push_back(vertex(rim[i + 1]));
         }
-        Modulate(texture, Color::White());
+        // The vertices carry the tint.
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         SDL_RenderGeometry(&sdl_, texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
         return;
     }
 
     // The revealed part, in texture pixels (the texture may be a near size while the sprite animates) and on
     // screen.
-    SDL_Rect src{0, 0, entry->width, entry->height};
+    const int tw = pick.entry->width, th = pick.entry->height;
+    SDL_Rect src{0, 0, tw, th};
     SDL_Rect dst = whole;
     if (method == FillMethod::Horizontal) {
-        src.w = Round(entry->width * amount);
+        src.w = Round(tw * amount);
         dst.w = Round(whole.w * amount);
-        if (fillFromEnd) src.x = entry->width - src.w, dst.x = whole.x + whole.w - dst.w;
+        if (fillFromEnd) src.x = tw - src.w, dst.x = whole.x + whole.w - dst.w;
     } else {
-        src.h = Round(entry->height * amount);
+        src.h = Round(th * amount);
         dst.h = Round(whole.h * amount);
-        if (!fillFromEnd) src.y = entry->height - src.h, dst.y = whole.y + whole.h - dst.h;
+        if (!fillFromEnd) src.y = th - src.h, dst.y = whole.y + whole.h - dst.h;
     }
     if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return;
-    Modulate(texture, tint);
     SDL_RenderCopy(&sdl_, texture, &src, &dst);
 }
 
 void Renderer::FillRect(const Rect& rect, Color color) {
-    if (color.a <= 0 || rect.w <= 0 || rect.h <= 0 || Culled(rect)) return;
+    const Uint32 packed = PackColor(color);
+    if ((packed >> 24) == 0 || rect.w <= 0 || rect.h <= 0 || Culled(rect)) return;
     const SDL_Rect r = PixelRect(rect);
-    SDL_SetRenderDrawBlendMode(&sdl_, SDL_BLENDMODE_BLEND);
+    if (r.w <= 0 || r.h <= 0) return;
+    if ((packed >> 24) == 0xff) {
+        SDL_SetRenderDrawBlendMode(&sdl_, SDL_BLENDMODE_NONE);
+    } else if (bakeTints_) {
+        // The software renderer blends a plain colour several times slower than it blends a texture; a
+        // dimming veil under a popup covers the whole screen.
+        const TextureCache::Variant variant{r.w, r.h, 0, 0, packed};
+        TextureCache::Entry* entry = sprites_.Find(kFillPicture, variant);
+        if (!entry && sprites_.OnMiss(kFillPicture, variant) == TextureCache::Miss::Make) {
+            SurfacePtr pixels = CreateSurface(r.w, r.h);
+            SDL_FillRect(pixels.get(), nullptr, packed);
+            entry = &sprites_.Insert(kFillPicture, variant, CreateTexture(sdl_, *pixels));
+        }
+        if (entry) {
+            Prepare({entry, true}, color);
+            SDL_RenderCopy(&sdl_, entry->texture.get(), nullptr, &r);
+            return;
+        }
+        SDL_SetRenderDrawBlendMode(&sdl_, SDL_BLENDMODE_BLEND);
+    } else {
+        SDL_SetRenderDrawBlendMode(&sdl_, SDL_BLENDMODE_BLEND);
+    }
     SDL_SetRenderDrawColor(&sdl_, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
     SDL_RenderFillRect(&sdl_, &r);
 }
 
-namespace {
-
-// Everything about a text that shapes its pixels except the sizes.
-std::string TextKey(std::string_view utf8, const TextStyle& style) {
-    char head[48];
-    std::snprintf(head, sizeof head, "%d%d%d%d%g|", static_cast<int>(style.fontStyle),
-                  static_cast<int>(style.align) % 3, style.wrap ? 1 : 0, style.shrinkToFit ? 1 : 0,
-                  style.lineSpacing);
-    std::string key(head);
-    key.append(utf8);
-    return key;
-}
-
-}  // namespace
-
 void Renderer::DrawText(std::string_view utf8, const TextStyle& style, const Rect& rect, Color color) {
-    if (utf8.empty() || color.a <= 0 || style.pixelSize <= 0) return;
+    if (utf8.empty() || Byte(color.a) == 0 || style.pixelSize <= 0) return;
     if (!clips_.empty() && (clips_.back().w <= 0 || clips_.back().h <= 0)) return;
-    const std::string key = TextKey(utf8, style);
     const TextureCache::Variant variant{Round(style.pixelSize), style.wrap ? Round(rect.w) : 0,
                                         style.shrinkToFit ? Round(rect.w) : 0,
                                         style.shrinkToFit ? Round(rect.h) : 0};
-    TextureCache::Entry* entry = texts_.Find(key, variant);
-    float scale = 1;
-    if (!entry && texts_.OnMiss(key, variant) == TextureCache::Miss::UseNearest) {
-        auto distance = [&](const TextureCache::Variant& v) {
-            return std::abs(v.a - variant.a) * 64 + std::abs(v.b - variant.b) + std::abs(v.c - variant.c) +
-                   std::abs(v.d - variant.d);
-        };
-        if ((entry = texts_.Nearest(key, distance))) {
-            scale = static_cast<float>(variant.a) / static_cast<float>(std::max(entry->variant.a, 1));
-            ++stats_.scaledDraws;
-        }
-    }
-    if (!entry) {
-        const TextBlock block = layout_.Fit(utf8, style, {rect.w, rect.h});
-        if (block.empty()) return;
-        SurfacePtr pixels = layout_.Rasterise(block, style.align);
+    const Pick pick = Fetch(texts_, TextKey(utf8, style), variant, color, TextDistance, [&] {
         ++stats_.textRasters;
-        entry = &texts_.Insert(key, variant, CreateTexture(sdl_, *pixels));
-    }
+        return layout_.Rasterise(layout_.Fit(utf8, style, {rect.w, rect.h}), style.align);
+    });
 
-    const int w = std::max(Round(entry->width * scale), 1), h = std::max(Round(entry->height * scale), 1);
+    // Drawn from a texture of another font size while the text animates.
+    const float scale =
+        static_cast<float>(variant.a) / static_cast<float>(std::max(pick.entry->variant.a, 1));
+    const int w = std::max(Round(pick.entry->width * scale), 1),
+              h = std::max(Round(pick.entry->height * scale), 1);
     const Vec2 f = AlignFractions(style.align);
     const SDL_Rect dst{Round(rect.x + (rect.w - w) * f.x), Round(rect.y + (rect.h - h) * f.y), w, h};
     if (Culled({static_cast<float>(dst.x), static_cast<float>(dst.y), static_cast<float>(w),
                 static_cast<float>(h)}))
         return;
-    Modulate(entry->texture.get(), color);
-    SDL_RenderCopy(&sdl_, entry->texture.get(), nullptr, &dst);
+    Prepare(pick, color);
+    SDL_RenderCopy(&sdl_, pick.entry->texture.get(), nullptr, &dst);
 }
 
 Vec2 Renderer::MeasureText(std::string_view utf8, const TextStyle& style, float maxWidth) {

@@ -22,9 +22,10 @@ class Renderer : public DrawTarget {
   public:
     // Counts since the renderer was made, for tests and benchmarks.
     struct Stats {
-        std::int64_t spriteRasters = 0;  // sprite textures made
-        std::int64_t textRasters = 0;    // text textures made
-        std::int64_t scaledDraws = 0;    // draws of an animated picture from a texture of another size
+        std::int64_t spriteRasters = 0;   // sprite textures made
+        std::int64_t textRasters = 0;     // text textures made
+        std::int64_t scaledDraws = 0;     // draws of an animated picture from a texture of another size
+        std::int64_t modulatedDraws = 0;  // software draws tinted while drawing (slow): animated tints
     };
 
     // `sdl` must outlive the renderer; the textures made here die with the renderer.
@@ -63,12 +64,20 @@ class Renderer : public DrawTarget {
     SDL_Renderer& sdl() { return sdl_; }
 
   private:
-    void Draw(const Sprite& sprite, const Rect& rect, Color tint, float degrees, Vec2 pivot, bool mirrored);
-    TextureCache::Entry* SpriteTexture(const Sprite& sprite, int width, int height);
+    // A texture to draw, and whether the tint is already in its pixels.
+    struct Pick {
+        TextureCache::Entry* entry;
+        bool baked;
+    };
+    template <class Make>
+    Pick Fetch(TextureCache& cache, const std::string& picture, TextureCache::Variant variant, Color tint,
+               int (*distance)(const TextureCache::Variant&, const TextureCache::Variant&), Make&& make);
+    Pick SpriteTexture(const Sprite& sprite, int width, int height, Color tint);
     SurfacePtr RasteriseSprite(const Sprite& sprite, int width, int height) const;
+    void Prepare(const Pick& pick, Color tint);
+    void Draw(const Sprite& sprite, const Rect& rect, Color tint, float degrees, Vec2 pivot, bool mirrored);
     bool Culled(const Rect& bounds) const;
     void ApplyClip();
-    static void Modulate(SDL_Texture* texture, Color tint);
 
     SDL_Renderer& sdl_;
     TextLayout layout_;
@@ -78,6 +87,8 @@ class Renderer : public DrawTarget {
     std::vector<SDL_Rect> clips_;
     Vec2 size_;
     float borderScale_ = 1;
+    // The software renderer tints slowly while drawing but copies fast: settled tints go into the textures.
+    bool bakeTints_ = false;
     std::int64_t frame_ = 0;
     Stats stats_;
 };

@@ -13,15 +13,10 @@ namespace {
 
 constexpr float kPi = 3.14159265358979f;
 
-Uint32 Pack(const Color& c) {
-    auto byte = [](float v) { return static_cast<Uint32>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); };
-    return (byte(c.a) << 24) | (byte(c.r) << 16) | (byte(c.g) << 8) | byte(c.b);
-}
-
 std::string StyleKey(const ShapeStyle& s) {
     char buf[96];
-    std::snprintf(buf, sizeof buf, "f%08x:b%08x:o%g:%08x", Pack(s.fill), Pack(s.fillBottom.value_or(s.fill)),
-                  s.outlineWidth, Pack(s.outline));
+    std::snprintf(buf, sizeof buf, "f%08x:b%08x:o%g:%08x", PackColor(s.fill),
+                  PackColor(s.fillBottom.value_or(s.fill)), s.outlineWidth, PackColor(s.outline));
     return buf;
 }
 
@@ -61,7 +56,7 @@ void PaintShape(SDL_Surface& s, const ShapeStyle& style, float outlineWidth, flo
             Color c = fill;
             if (outlineWidth > 0)
                 c = Lerp(fill, style.outline, std::clamp(d + outlineWidth + 0.5f, 0.f, 1.f));
-            row[x] = Pack(c.WithAlpha(c.a * coverage));
+            row[x] = PackColor(c.WithAlpha(c.a * coverage));
         }
     }
 }
@@ -103,7 +98,7 @@ Sprite RoundedRectSprite(Vec2 size, float radius, const ShapeStyle& style) {
 Sprite ShadowSprite(Vec2 size, float radius, float blur, Color color) {
     const Vec2 native = size + Vec2{blur * 2, blur * 2};
     const std::string key = "shadow:" + Num(size.x) + "x" + Num(size.y) + ":r" + Num(radius) + ":b" +
-                            Num(blur) + ":" + std::to_string(Pack(color));
+                            Num(blur) + ":" + std::to_string(PackColor(color));
     auto painter = [native, radius, blur, color](SDL_Surface& s) {
         const float k = PaintScale(s, native);
         const float margin = blur * k;
@@ -116,7 +111,7 @@ Sprite ShadowSprite(Vec2 size, float radius, float blur, Color color) {
             for (int x = 0; x < s.w; ++x) {
                 const float d = RoundedRectDistance({x + 0.5f, y + 0.5f}, center, half, radius * k);
                 const float a = color.a * 0.5f * std::erfc(d / (sigma * 1.41421356f));
-                row[x] = Pack(color.WithAlpha(a));
+                row[x] = PackColor(color.WithAlpha(a));
             }
         }
     };
@@ -137,7 +132,7 @@ Sprite CircleSprite(float diameter, const ShapeStyle& style) {
 
 Sprite RingSprite(float diameter, float thickness, Color color) {
     const std::string key =
-        "ring:" + Num(diameter) + ":t" + Num(thickness) + ":" + std::to_string(Pack(color));
+        "ring:" + Num(diameter) + ":t" + Num(thickness) + ":" + std::to_string(PackColor(color));
     auto painter = [diameter, thickness, color](SDL_Surface& s) {
         const float k = PaintScale(s, {diameter, diameter});
         const Vec2 c{s.w / 2.f, s.h / 2.f};

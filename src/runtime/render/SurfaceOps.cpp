@@ -141,6 +141,29 @@ void CopyPixels(const SDL_Surface& src, SDL_Surface& dst, int x, int y) {
     }
 }
 
+void TintPixels(SDL_Surface& surface, Color tint) {
+    const Uint32 t = PackColor(tint);
+    const Uint32 ta = t >> 24, tr = (t >> 16) & 0xff, tg = (t >> 8) & 0xff, tb = t & 0xff;
+    auto mul = [](Uint32 a, Uint32 b) { return (a * b + 127) / 255; };
+    for (int y = 0; y < surface.h; ++y) {
+        Uint32* row = PixelRow(surface, y);
+        for (int x = 0; x < surface.w; ++x) {
+            const Uint32 p = row[x];
+            row[x] = (mul(p >> 24, ta) << 24) | (mul((p >> 16) & 0xff, tr) << 16) |
+                     (mul((p >> 8) & 0xff, tg) << 8) | mul(p & 0xff, tb);
+        }
+    }
+}
+
+bool IsOpaque(const SDL_Surface& surface) {
+    for (int y = 0; y < surface.h; ++y) {
+        const Uint32* row = PixelRow(surface, y);
+        for (int x = 0; x < surface.w; ++x)
+            if ((row[x] >> 24) != 0xff) return false;
+    }
+    return true;
+}
+
 SDL_Rect ContentBounds(const SDL_Surface& src) {
     int minX = src.w, minY = src.h, maxX = -1, maxY = -1;
     for (int y = 0; y < src.h; ++y) {

@@ -1,5 +1,8 @@
 #pragma once
 // Pixel work on 32-bit ARGB surfaces, done once when a texture is made, never per frame.
+#include <algorithm>
+
+#include "runtime/core/Math.h"
 #include "runtime/render/SdlPtr.h"
 #include "runtime/render/Sprite.h"
 
@@ -18,6 +21,17 @@ void CopyPixels(const SDL_Surface& src, SDL_Surface& dst, int x, int y);
 
 // The smallest rectangle holding every pixel that is not fully transparent (empty for a blank surface).
 SDL_Rect ContentBounds(const SDL_Surface& src);
+
+// Multiplies every pixel by `tint`, colour and opacity, as drawing with that tint would.
+void TintPixels(SDL_Surface& surface, Color tint);
+// Whether every pixel is fully opaque.
+bool IsOpaque(const SDL_Surface& surface);
+
+// A colour as one 0xAARRGGBB pixel.
+inline Uint32 PackColor(const Color& c) {
+    auto byte = [](float v) { return static_cast<Uint32>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); };
+    return (byte(c.a) << 24) | (byte(c.r) << 16) | (byte(c.g) << 8) | byte(c.b);
+}
 
 inline Uint32* PixelRow(SDL_Surface& s, int y) {
     return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s.pixels) + y * s.pitch);

@@ -47,22 +47,21 @@ TextureCache::Miss TextureCache::OnMiss(const std::string& picture, const Varian
 TextureCache::Entry* TextureCache::Nearest(const std::string& picture,
                                            const std::function<int(const Variant&)>& distance) {
     auto it = pictures_.find(picture);
-    if (it == pictures_.end() || it->second.entries.empty()) return nullptr;
-    auto& entries = it->second.entries;
-    Entry* best = &entries.front();
-    int bestDistance = distance(best->variant);
-    for (Entry& e : entries) {
+    if (it == pictures_.end()) return nullptr;
+    Entry* best = nullptr;
+    int bestDistance = 0;
+    for (Entry& e : it->second.entries) {
         const int d = distance(e.variant);
-        if (d < bestDistance) best = &e, bestDistance = d;
+        if (d >= 0 && (!best || d < bestDistance)) best = &e, bestDistance = d;
     }
-    best->lastUsed = frame_;
+    if (best) best->lastUsed = frame_;
     return best;
 }
 
 TextureCache::Entry& TextureCache::Insert(const std::string& picture, const Variant& variant,
-                                          TexturePtr texture) {
+                                          TexturePtr texture, bool opaque) {
     Picture& p = pictures_[picture];
-    Entry e{variant, std::move(texture), 0, 0, frame_};
+    Entry e{variant, std::move(texture), 0, 0, opaque, frame_};
     SDL_QueryTexture(e.texture.get(), nullptr, nullptr, &e.width, &e.height);
     bytes_ += EntryBytes(e);
     ++entryCount_;

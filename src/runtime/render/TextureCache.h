@@ -19,15 +19,18 @@ namespace tritile {
 
 class TextureCache {
   public:
-    // What tells two textures of one picture apart: their pixel size and whatever else shaped them.
+    // What tells two textures of one picture apart: their pixel size, a tint baked into the pixels, and
+    // whatever else shaped them.
     struct Variant {
         int a = 0, b = 0, c = 0, d = 0;
+        std::uint32_t tint = 0xFFFFFFFF;  // ARGB; opaque white is no tint
         constexpr bool operator==(const Variant&) const = default;
     };
     struct Entry {
         Variant variant;
         TexturePtr texture;
         int width = 0, height = 0;
+        bool opaque = false;  // every pixel fully opaque: may be copied without blending
         std::int64_t lastUsed = 0;
     };
     enum class Miss { Make, UseNearest };
@@ -40,9 +43,10 @@ class TextureCache {
     Entry* Find(const std::string& picture, const Variant& variant);
     // After Find failed: whether to make the texture now or to draw the nearest one for this frame.
     Miss OnMiss(const std::string& picture, const Variant& variant);
-    // The entry closest to `variant` by `distance`, marked as used; null when the picture has none.
+    // The entry closest by `distance` (negative: not a candidate), marked as used; null when there is none.
     Entry* Nearest(const std::string& picture, const std::function<int(const Variant&)>& distance);
-    Entry& Insert(const std::string& picture, const Variant& variant, TexturePtr texture);
+    Entry& Insert(const std::string& picture, const Variant& variant, TexturePtr texture,
+                  bool opaque = false);
 
     // Drops what has not been used for `maxIdleFrames`, then the oldest entries beyond `maxBytes`.
     void Trim();
