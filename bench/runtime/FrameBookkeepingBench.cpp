@@ -12,7 +12,7 @@ using namespace tritile;
 namespace {
 
 class Waiter : public Component {
-public:
+  public:
     Routine LongWait() {
         for (;;) co_await Wait(3600.f);
     }
@@ -20,9 +20,9 @@ public:
 
 // Keeps 300 tweens alive: each one that ends starts the next.
 void Bounce(Scene& scene, GameObject& o, bool out) {
-    scene.tweener()
-        .Move(o, out ? Vec3{5, 5, 0} : Vec3{0, 0, 0}, 2.f)
-        .OnComplete([&scene, &o, out] { Bounce(scene, o, !out); });
+    scene.tweener().Move(o, out ? Vec3{5, 5, 0} : Vec3{0, 0, 0}, 2.f).OnComplete([&scene, &o, out] {
+        Bounce(scene, o, !out);
+    });
 }
 
 std::unique_ptr<Scene> BusyScene() {
