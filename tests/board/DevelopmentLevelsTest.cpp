@@ -70,7 +70,7 @@ TEST(DevelopmentLevels, AreWhatTheLevelToolMakes) {
         for (const auto& entry : fs::directory_iterator(dir / folder)) {
             ++made;
             const fs::path checkedIn = kDataFile / folder / entry.path().filename();
-            EXPECT_EQ(Read(entry.path()), Read(checkedIn))
+            EXPECT_TRUE(Read(entry.path()) == Read(checkedIn))
                 << checkedIn << " is stale: run tritile-levels make";
         }
         EXPECT_EQ(made, Levels(folder).size()) << folder;

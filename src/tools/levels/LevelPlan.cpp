@@ -34,7 +34,10 @@ std::vector<LevelSketch> LevelPlan::Normal() {
     add("Crown", 11).Base(Crown(7, 8)).Layers(3, kAll);
     add("Double Heart", 12).Base(Heart(7, 7)).Layers(2, kAll).Layer(kAll, 0, 0).Layer(kAll);
     add("Saltire", 12).Base(Union(Saltire(6, 8, 2), Rect(6, 1))).Layers(4, kAll);
-    add("Tower Block", 13).Base(Rect(6, 8)).Layers(2, kAll).Layers(3, kAll, 0, 0);
+    add("Battlements", 13)
+        .Base(Minus(Rect(6, 8), Twins(MovedDown(Rect(1, 1), -8), 3)))
+        .Layers(2, kAll)
+        .Layers(3, kAll, 0, 0);
     add("Blossom", 14).Base(Flower(8, 6, 0.35)).Layers(3, kAll).Layers(2, kAll, 0, 0);
     add("Moth", 15).Base(Butterfly()).Layer(kAll).Layer(kAll, 0, 0).Layers(3, kAll);
     add("Ziggurat", 16).Base(Rect(6, 8)).Layer(Rect(6, 7), 0, 0).Layer(Rect(4, 6), 0, 0).Layers(3, kAll);
@@ -42,7 +45,7 @@ std::vector<LevelSketch> LevelPlan::Normal() {
     add("Great Heart", 17).Base(Heart(7, 8)).Layers(3, kAll).Layers(3, kAll, 0, 0);
     add("Castle", 18).Base(Rect(6, 8)).Layer(kAll).Layers(2, Frame(5, 7, 2), 0, 0).Layers(3, kAll);
     add("Great Flower", 18).Base(Flower(8, 5, 0.3)).Layers(3, kAll).Layers(3, kAll, 0, 0).Layer(kAll);
-    add("Mountain", 19).Base(Rect(6, 8)).Layers(3, kAll).Layers(4, kAll, 0, 0);
+    add("Mountain", 19).Base(Intersect(Rect(6, 8), Diamond(11, 13))).Layers(3, kAll).Layers(4, kAll, 0, 0);
     add("Grand Heap", 20)
         .Base(Rect(6, 8))
         .Layer(kAll)

@@ -100,13 +100,18 @@ std::vector<std::vector<LevelSketch::Tile>> LevelSketch::Trimmed() const {
         } else if (CentreX(*pairTile) > 0) {
             const Tile mirror = Mirror(*pairTile);
             top.erase(pairTile);
-            top.erase(std::find(top.begin(), top.end(), mirror));
-            count -= 2;
+            --count;
+            // Layers are symmetric by construction; the check only keeps a broken shape from erasing end().
+            if (auto it = std::find(top.begin(), top.end(), mirror); it != top.end()) {
+                top.erase(it);
+                --count;
+            }
         } else {
             top.erase(axisTile);  // only the axis is left
             --count;
         }
     }
+    while (!layers.empty() && layers.back().empty()) layers.pop_back();
     return layers;
 }
 
