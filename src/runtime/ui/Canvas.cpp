@@ -6,6 +6,7 @@
 #include "runtime/render/LayerStack.h"
 #include "runtime/ui/CanvasGroup.h"
 #include "runtime/ui/CanvasScaler.h"
+#include "runtime/ui/LayoutRebuilder.h"
 #include "runtime/ui/RectMask2D.h"
 
 namespace tritile {
@@ -226,6 +227,7 @@ Graphic* Canvas::RaycastTree(const GameObject& object, const Transform2D& parent
 void Canvas::LateUpdate() {
     JoinLayerStack();  // the stack may have been provided after this canvas woke
     FitToScreen();
+    if (isRootCanvas()) ApplyLayout(*gameObject());
 }
 
 void Canvas::JoinLayerStack() {
