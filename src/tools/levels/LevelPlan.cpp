@@ -6,11 +6,8 @@ namespace tritile {
 
 using namespace shapes;
 
-namespace {
-const LevelShape kAll = Everything();
-}  // namespace
-
 std::vector<LevelSketch> LevelPlan::Normal() {
+    const LevelShape kAll = Everything();
     std::vector<LevelSketch> levels;
     auto add = [&](const char* name, int faces) -> LevelSketch& { return levels.emplace_back(name, faces); };
 
@@ -65,6 +62,7 @@ std::vector<LevelSketch> LevelPlan::Normal() {
 }
 
 std::vector<LevelSketch> LevelPlan::Daily() {
+    const LevelShape kAll = Everything();
     std::vector<LevelSketch> levels;
     auto add = [&](const char* name, int faces) -> LevelSketch& { return levels.emplace_back(name, faces); };
 
