@@ -139,7 +139,7 @@ Renderer::Pick Renderer::Fetch(TextureCache& cache, const std::string& picture, 
     bool bake = bakeTints_ && PackColor(tint) != kNoTint;
     variant.tint = bake ? PackColor(tint) : kNoTint;
     if (auto* hit = cache.Find(picture, variant)) return {hit, bake};
-    if (cache.OnMiss(picture, variant) == TextureCache::Miss::UseNearest) {
+    if (!makeEverySize_ && cache.OnMiss(picture, variant) == TextureCache::Miss::UseNearest) {
         // Moving in size or colour: the nearest untinted texture, tinted while drawing, until it settles.
         auto untinted = [&](const TextureCache::Variant& v) {
             return v.tint == kNoTint ? distance(variant, v) : -1;
@@ -296,7 +296,8 @@ void Renderer::FillRect(const Rect& rect, Color color) {
         // dimming veil under a popup covers the whole screen.
         const TextureCache::Variant variant{r.w, r.h, 0, 0, packed};
         TextureCache::Entry* entry = sprites_.Find(kFillPicture, variant);
-        if (!entry && sprites_.OnMiss(kFillPicture, variant) == TextureCache::Miss::Make) {
+        if (!entry &&
+            (makeEverySize_ || sprites_.OnMiss(kFillPicture, variant) == TextureCache::Miss::Make)) {
             SurfacePtr pixels = CreateSurface(r.w, r.h);
             SDL_FillRect(pixels.get(), nullptr, packed);
             entry = &sprites_.Insert(kFillPicture, variant, CreateTexture(sdl_, *pixels));

@@ -56,6 +56,9 @@ class Renderer : public DrawTarget {
     void SetBorderScale(float scale);
     float borderScale() const { return borderScale_; }
     void SetCacheLimits(int maxIdleFrames, std::size_t maxBytes);
+    // Makes every size and tint at once, even while it animates: for runs that draw only the frames they
+    // save, where consecutive frames are far apart in game time.
+    void SetMakeEverySize(bool makeEverySize) { makeEverySize_ = makeEverySize; }
     void ClearCaches();
 
     const Stats& stats() const { return stats_; }
@@ -89,6 +92,7 @@ class Renderer : public DrawTarget {
     float borderScale_ = 1;
     // The software renderer tints slowly while drawing but copies fast: settled tints go into the textures.
     bool bakeTints_ = false;
+    bool makeEverySize_ = false;
     std::int64_t frame_ = 0;
     Stats stats_;
 };

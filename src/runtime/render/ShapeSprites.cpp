@@ -76,8 +76,9 @@ float PolygonDistance(Vec2 p, const std::array<Vec2, 10>& v) {
     return inside ? -std::sqrt(best) : std::sqrt(best);
 }
 
-SliceBorder Uniform(float width) {
-    const float w = std::ceil(width);
+// The same border on every side, leaving some middle to stretch.
+SliceBorder Uniform(float width, Vec2 native) {
+    const float w = std::min(std::ceil(width), std::floor((std::min(native.x, native.y) - 1) / 2));
     return {w, w, w, w};
 }
 
@@ -92,7 +93,7 @@ Sprite RoundedRectSprite(Vec2 size, float radius, const ShapeStyle& style) {
         PaintShape(s, style, style.outlineWidth * k, 0, static_cast<float>(s.h),
                    [&](Vec2 p) { return RoundedRectDistance(p, half, half, radius * k); });
     };
-    return Sprite::FromPainter(key, size, painter, Uniform(std::max(radius, style.outlineWidth) + 1));
+    return Sprite::FromPainter(key, size, painter, Uniform(std::max(radius, style.outlineWidth) + 1, size));
 }
 
 Sprite ShadowSprite(Vec2 size, float radius, float blur, Color color) {
@@ -115,7 +116,7 @@ Sprite ShadowSprite(Vec2 size, float radius, float blur, Color color) {
             }
         }
     };
-    return Sprite::FromPainter(key, native, painter, Uniform(radius + blur * 2));
+    return Sprite::FromPainter(key, native, painter, Uniform(radius + blur * 2, native));
 }
 
 Sprite CircleSprite(float diameter, const ShapeStyle& style) {

@@ -108,8 +108,14 @@ SurfacePtr ScaleSurface(const SDL_Surface& src, int width, int height, const SDL
 SurfacePtr ComposeNineSlice(const SDL_Surface& src, const SliceBorder& border, int width, int height) {
     SurfacePtr dst = CreateSurface(width, height);
     auto edges = [](float first, float second, int srcLen, int dstLen, int out[4], int in[4]) {
-        int a = std::clamp(static_cast<int>(std::lround(first)), 0, srcLen);
-        int b = std::clamp(static_cast<int>(std::lround(second)), 0, srcLen - a);
+        int a = std::max(static_cast<int>(std::lround(first)), 0);
+        int b = std::max(static_cast<int>(std::lround(second)), 0);
+        // Keep at least one source pixel for the stretched middle.
+        if (a + b > srcLen - 1) {
+            const float keep = std::max(srcLen - 1, 0) / static_cast<float>(a + b);
+            a = static_cast<int>(a * keep);
+            b = static_cast<int>(b * keep);
+        }
         in[0] = 0, in[1] = a, in[2] = srcLen - b, in[3] = srcLen;
         // Borders that do not fit shrink together, keeping their proportion.
         const float fit = a + b > dstLen ? static_cast<float>(dstLen) / (a + b) : 1.f;

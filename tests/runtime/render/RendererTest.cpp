@@ -4,6 +4,7 @@
 
 #include "RenderFixture.h"
 #include "runtime/render/SdlError.h"
+#include "runtime/render/ShapeSprites.h"
 
 using namespace tritile;
 using namespace tritile::testing;
@@ -102,6 +103,16 @@ TEST_F(RenderTest, NineSliceKeepsTheBorderAtItsScale) {
     }
 }
 
+TEST_F(RenderTest, NineSliceBordersWiderThanThePictureLeaveNoHole) {
+    SurfacePtr pixels = CreateSurface(12, 12);
+    SDL_FillRect(pixels.get(), nullptr, SDL_MapRGBA(pixels->format, 255, 0, 0, 255));
+    const Sprite overlapping = Sprite::FromSurface("overlapping", std::move(pixels), {8, 8, 8, 8});
+    renderer.DrawSprite(overlapping, {0, 0, 120, 60}, Color::White());
+    renderer.DrawSprite(RoundedRectSprite({10, 10}, 8), {130, 0, 60, 60}, Color::White());
+    EXPECT_TRUE(Near(screen.PixelAt(60, 30), kRed));
+    EXPECT_TRUE(Near(screen.PixelAt(160, 30), Color::White()));
+}
+
 TEST_F(RenderTest, FilledSpritesRevealTheirAmountFromTheirOrigin) {
     struct Case {
         FillMethod method;
@@ -166,7 +177,7 @@ TEST_F(RenderTest, UnchangedTextIsRasterisedOnce) {
     for (int frame = 0; frame < 3; ++frame) {
         Frame();
         renderer.DrawText("Level 12", style, box, Color::White());
-        renderer.DrawText("Level 12", style, box, kRed);  // another colour is the same texture, tinted
+        renderer.DrawText("Level 12", style, box, Color::White());
     }
     EXPECT_EQ(renderer.stats().textRasters, 1);
 
@@ -175,6 +186,13 @@ TEST_F(RenderTest, UnchangedTextIsRasterisedOnce) {
     style.fontStyle = FontStyle::Bold;
     renderer.DrawText("Level 13", style, box, Color::White());
     EXPECT_EQ(renderer.stats().textRasters, 3);
+
+    // A colour that changes every frame is tinted while drawing, not rasterised each time.
+    for (int frame = 0; frame < 10; ++frame) {
+        Frame();
+        renderer.DrawText("Level 13", style, box, Color{1, frame / 10.f, 0, 1});
+    }
+    EXPECT_LE(renderer.stats().textRasters, 5);
 }
 
 TEST_F(RenderTest, TextIsDrawnInsideItsRectangleByItsAlignment) {
@@ -212,8 +230,9 @@ TEST_F(RenderTest, SpritesAreMadeOncePerSizeUntilTheOutputSizeChanges) {
         renderer.DrawSprite(red, {50, 0, 40, 40}, kBlue);
         renderer.DrawSprite(red, {100, 0, 30, 30}, Color::White());
     }
-    EXPECT_EQ(renderer.stats().spriteRasters, 2);
-    EXPECT_EQ(renderer.spriteCache().entryCount(), 2);
+    // Two sizes, and on the software renderer the blue tint goes into a texture of its own.
+    EXPECT_EQ(renderer.stats().spriteRasters, 3);
+    EXPECT_EQ(renderer.spriteCache().entryCount(), 3);
 
     screen.Resize(300, 100);
     Renderer& resized = screen.renderer();
@@ -242,6 +261,15 @@ TEST_F(RenderTest, AnAnimatedSizeIsDrawnFromANearTextureUntilItSettles) {
     }
     EXPECT_LE(renderer.stats().scaledDraws, scaled + 1);
     EXPECT_LE(renderer.stats().spriteRasters, 3);
+
+    // Runs that save single frames far apart want every one exact.
+    renderer.SetMakeEverySize(true);
+    const auto made = renderer.stats().spriteRasters;
+    for (int size = 80; size < 85; ++size) {
+        Frame();
+        renderer.DrawSprite(red, {0, 0, static_cast<float>(size), static_cast<float>(size)}, Color::White());
+    }
+    EXPECT_EQ(renderer.stats().spriteRasters, made + 5);
 }
 
 TEST_F(RenderTest, SavesTheFrameAsAPng) {
@@ -260,4 +288,25 @@ TEST_F(RenderTest, SavesTheFrameAsAPng) {
     std::filesystem::remove(path);
 
     EXPECT_THROW(screen.SavePng("/nonexistent-dir/frame.png"), SdlError);
+}
+
+TEST_F(RenderTest, FadingDrawsShowTheirOpacityEveryFrame) {
+    // The first frame bakes the tint into a texture, later ones tint while drawing until the fade settles.
+    const Sprite white = SolidSprite(Color::White());
+    for (int step = 1; step <= 10; ++step) {
+        Frame();
+        const float alpha = step / 10.f;
+        renderer.DrawSprite(white, {0, 0, 50, 50}, kRed.WithAlpha(alpha));
+        renderer.FillRect({100, 0, 50, 50}, kBlue.WithAlpha(alpha));
+        EXPECT_TRUE(Near(screen.PixelAt(25, 25), {alpha, 0, 0, 1}, 4 / 255.f)) << alpha;
+        EXPECT_TRUE(Near(screen.PixelAt(125, 25), {0, 0, alpha, 1}, 4 / 255.f)) << alpha;
+    }
+    EXPECT_GT(renderer.stats().modulatedDraws, 0);
+    for (int frame = 0; frame < 2; ++frame)
+        Frame(), renderer.DrawSprite(white, {0, 0, 50, 50}, kRed.WithAlpha(0.5f));
+    const auto settled = renderer.stats().modulatedDraws;
+    Frame();
+    renderer.DrawSprite(white, {0, 0, 50, 50}, kRed.WithAlpha(0.5f));
+    EXPECT_EQ(renderer.stats().modulatedDraws, settled);
+    EXPECT_TRUE(Near(screen.PixelAt(25, 25), {0.5f, 0, 0, 1}, 4 / 255.f));
 }
