@@ -1,6 +1,7 @@
 #pragma once
 // The game's fonts, opened on first use: Noto Sans (regular and bold) at each pixel size asked for, and Noto
-// Color Emoji, a bitmap font that opens only at its one size.
+// Color Emoji, a bitmap font that opens only at its one size. Make it after the SdlContext and let it go
+// first: fonts cannot be closed once SDL_ttf has stopped.
 #include <map>
 #include <string>
 #include <utility>

@@ -1,6 +1,9 @@
 #pragma once
 // Where frames go: a window, an offscreen surface, or nowhere. The game draws through target() the same way
-// in all three.
+// in all three:
+//   backend.BeginFrame();
+//   layers.RenderFrame(backend.target());  // the scene's LayerStack
+//   backend.EndFrame();
 #include <string>
 
 #include "runtime/render/DrawTarget.h"

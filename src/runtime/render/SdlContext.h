@@ -1,6 +1,6 @@
 #pragma once
-// Starts SDL's video, SDL_ttf and SDL_image for as long as it lives. Make one, before any window, renderer or
-// font, and keep it until they are gone.
+// Starts SDL's video, SDL_ttf and SDL_image for as long as it lives. Make one at a time, before any window,
+// renderer or font, and keep it until they are gone.
 namespace tritile {
 
 class SdlContext {

@@ -74,6 +74,12 @@ TEST_F(RenderTest, TurnsAndMirrorsAboutThePivot) {
     renderer.DrawSprite(SolidSprite(kRed), {100, 10, 40, 40}, Color::White(), 90, {0, 0});
     EXPECT_TRUE(Near(screen.PixelAt(80, 30), kRed));
     EXPECT_TRUE(Near(screen.PixelAt(120, 30), Color::Black()));
+    // Turned by 45 degrees, an opaque square leaves the corners of its rectangle showing what was below.
+    Frame();
+    renderer.Clear(kBlue);
+    renderer.DrawSprite(SolidSprite(kRed), {100, 20, 60, 60}, Color::White(), 45);
+    EXPECT_TRUE(Near(screen.PixelAt(130, 50), kRed));
+    EXPECT_TRUE(Near(screen.PixelAt(102, 22), kBlue));
 }
 
 TEST_F(RenderTest, NineSliceKeepsTheBorderAtItsScale) {
