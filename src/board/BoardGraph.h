@@ -13,13 +13,14 @@
 #include <vector>
 
 #include "board/GridPosition.h"
+#include "common/ConstValue.h"
 
 namespace tritile {
 
 class BoardGraph {
   public:
-    static constexpr int GRID_WIDTH = 19;   // rows of a layer line
-    static constexpr int GRID_HEIGHT = 17;  // characters per row
+    static constexpr int GRID_WIDTH = ConstValue::GRID_WIDTH;    // rows of a layer line
+    static constexpr int GRID_HEIGHT = ConstValue::GRID_HEIGHT;  // characters per row
     static constexpr int LAYER_LENGTH = GRID_WIDTH * GRID_HEIGHT;
     static constexpr int FIRST_LAYER_LINE = 4;
 
