@@ -5,6 +5,7 @@
 #include <string>
 
 #include "runtime/core/Scene.h"
+#include "runtime/platform/AdProvider.h"
 #include "runtime/render/EmojiSprite.h"
 #include "runtime/render/ShapeSprites.h"
 #include "runtime/render/SpriteRenderer.h"
@@ -109,6 +110,11 @@ void BuildDemoScene(Scene& scene, FontLibrary& fonts) {
     label->raycastTarget = false;
     auto taps = std::make_shared<int>(0);
     button->onClick.AddListener([label, taps] { label->text = "Tapped " + std::to_string(++*taps) + "×"; });
+
+    if (auto* ads = scene.Service<AdProvider>()) {
+        ads->StartAds();
+        ads->ShowBannerAd(BannerPosition::Bottom, BannerType::Standard);
+    }
 
     // The button breathes forever: a reversing scale loop on each axis.
     for (auto* pulse : {UIAnimation::ScaleX(*buttonObject, 1, 1.08f, 0.6f),

@@ -17,14 +17,17 @@
 #include "runtime/platform/NoAdProvider.h"
 #include "runtime/platform/SdlAppServices.h"
 #include "runtime/platform/SilentAudioDevice.h"
+#include "runtime/platform/SimulatedAdProvider.h"
 #include "runtime/platform/SqliteKeyValueStore.h"
 #include "runtime/render/FontLibrary.h"
 #include "runtime/render/LayerStack.h"
 #include "runtime/render/OffscreenBackend.h"
+#include "runtime/render/Renderer.h"
 #include "runtime/render/SdlContext.h"
 #include "runtime/render/SdlError.h"
 #include "runtime/render/WindowBackend.h"
 #include "runtime/render/WorldLayer.h"
+#include "runtime/ui/Canvas.h"
 
 namespace fs = std::filesystem;
 
@@ -150,7 +153,6 @@ int GameApp::Run(const CommandLine& options) {
     else
         s.audio = std::make_unique<MixerAudioDevice>(fs::path(options.assetsDir) / "Sounds", s.log);
     s.app = std::make_unique<SdlAppServices>();
-    s.ads = std::make_unique<NoAdProvider>();
 
     s.scene = std::make_unique<Scene>(
         options.seed.value_or(static_cast<std::uint64_t>(SDL_GetPerformanceCounter())));
@@ -160,7 +162,12 @@ int GameApp::Run(const CommandLine& options) {
     scene.Provide<TextLoader>(s.texts.get());
     scene.Provide<AudioDevice>(s.audio.get());
     scene.Provide<AppServices>(s.app.get());
-    scene.Provide<AdProvider>(s.ads.get());
+    if (options.ads == AdsMode::Simulated) {
+        scene.Provide<AdProvider>(scene.CreateObject("Ads")->AddComponent<SimulatedAdProvider>());
+    } else {
+        s.ads = std::make_unique<NoAdProvider>();
+        scene.Provide<AdProvider>(s.ads.get());
+    }
     scene.Provide<DrawTarget>(&s.backend->target());
     scene.Provide<FontLibrary>(s.fonts.get());
     s.layers = std::make_unique<LayerStack>(scene);
@@ -172,6 +179,13 @@ int GameApp::Run(const CommandLine& options) {
         std::fprintf(stderr, "tritile: %s\n", e.what());
         return 1;
     }
+
+    Renderer* renderer = nullptr;
+    if (auto* w = dynamic_cast<WindowBackend*>(s.backend.get())) renderer = &w->renderer();
+    if (auto* o = dynamic_cast<OffscreenBackend*>(s.backend.get())) renderer = &o->renderer();
+    // Frames drawn far apart must not pass for an animation: each picture is made at its own size.
+    if (headless && renderer) renderer->SetMakeEverySize(true);
+    Ref<Canvas> interfaceRoot = scene.FindComponent<Canvas>();
 
     const long frameBudget = options.frames.value_or(headless ? kHeadlessDefaultFrames : 0);
     InputPump pump;
@@ -203,6 +217,8 @@ int GameApp::Run(const CommandLine& options) {
         const bool lastFrame = frameBudget > 0 && frame >= frameBudget;
         const bool draw = !headless || (lastFrame && !options.screenshot.empty());
         if (draw) {
+            // Panel corners keep their designed size on every screen.
+            if (renderer && interfaceRoot) renderer->SetBorderScale(interfaceRoot->scaleFactor());
             s.backend->BeginFrame();
             s.layers->RenderFrame(s.backend->target());
             if (lastFrame && !options.screenshot.empty()) {
