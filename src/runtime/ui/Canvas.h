@@ -7,7 +7,8 @@
 //            world coordinates (an arrow pointing at a tile)
 // Drawing walks the subtree in hierarchy order: parents before children, later siblings on top. A Canvas
 // inside another canvas's tree is drawn as a layer of its own, by its own order, and follows its parent's
-// rectangle rather than the screen.
+// rectangle rather than the screen. While enabled, a canvas is a layer of the scene's LayerStack service and
+// applies the layout of its tree in the frame's late stage.
 #include "runtime/core/Component.h"
 #include "runtime/core/Scene.h"
 #include "runtime/render/DrawTarget.h"

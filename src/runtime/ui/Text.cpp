@@ -31,19 +31,19 @@ void Text::Draw(DrawTarget& target, const ScreenPlacement& placement, float opac
     target.DrawText(text, StyleAt(fontSize * placement.pixelsPerUnit), placement.rect, tint);
 }
 
-Vec2 Text::Measure(float maxWidth) {
+Vec2 Text::Measure(Measured& cache, float maxWidth) {
     // Measured at one pixel per canvas unit, so the answer is in canvas units.
     const TextStyle style = StyleAt(fontSize);
-    if (last_.maxWidth == maxWidth && last_.text == text && SameStyle(last_.style, style)) return last_.size;
+    if (cache.maxWidth == maxWidth && cache.text == text && SameStyle(cache.style, style)) return cache.size;
     DrawTarget* measurer = scene().Service<DrawTarget>();
     const Vec2 size = measurer && !text.empty() ? measurer->MeasureText(text, style, maxWidth) : Vec2{};
-    last_ = {text, style, maxWidth, size};
+    cache = {text, style, maxWidth, size};
     return size;
 }
 
 float Text::LayoutPreferredSize(int axis) {
-    if (axis == 0) return Measure(kUnbounded).x;
-    return Measure(wrap ? gameObject()->RectSize().x : kUnbounded).y;
+    if (axis == 0) return Measure(across_, kUnbounded).x;
+    return Measure(wrapped_, wrap ? gameObject()->RectSize().x : kUnbounded).y;
 }
 
 }  // namespace tritile

@@ -34,8 +34,8 @@ class Text : public Graphic, public LayoutSource {
         float maxWidth = -1;
         Vec2 size;
     };
-    Vec2 Measure(float maxWidth);
-    Measured last_;
+    Vec2 Measure(Measured& cache, float maxWidth);
+    Measured across_, wrapped_;  // one answer for each question the layout asks every frame
 };
 
 }  // namespace tritile

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "UiFixture.h"
+#include "runtime/render/LayerStack.h"
 #include "runtime/ui/CanvasGroup.h"
 #include "runtime/ui/CanvasScaler.h"
 #include "runtime/ui/RectMask2D.h"
@@ -218,4 +219,20 @@ TEST(Canvas, NestedCanvasIsItsOwnLayer) {
     EXPECT_EQ(Names(seen), (std::vector<std::string>{"content"}));
     EXPECT_FALSE(popupCanvas->isRootCanvas());
     EXPECT_NEAR(popup->RectSize().x, 100, 1e-4f);  // not stretched over the screen
+}
+
+TEST(Canvas, JoinsTheLayerStackEvenWhenMadeBeforeItAndDrawsByOrder) {
+    UiFixture ui;
+    std::vector<Probe::Seen> seen;
+    ui.canvas->sortingOrder = 5;
+    ui.Box("high", nullptr, 0, 0, 10, 10)->AddComponent<Probe>(seen);
+    LayerStack layers(ui.scene);  // after the first canvas woke
+    GameObject* lowRoot = ui.scene.CreateUIObject("Low");
+    lowRoot->AddComponent<Canvas>()->sortingOrder = 2;
+    ui.Box("low", lowRoot, 0, 0, 10, 10)->AddComponent<Probe>(seen);
+    ui.Frame();
+    layers.RenderFrame(ui.target);
+    EXPECT_EQ(Names(seen), (std::vector<std::string>{"low", "high"}));
+    ui.canvas->SetEnabled(false);
+    EXPECT_EQ(layers.layerCount(), 1);
 }
