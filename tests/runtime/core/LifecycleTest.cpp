@@ -33,8 +33,8 @@ using Journal = std::vector<std::string>;
 }  // namespace
 
 TEST(Lifecycle, HooksRunInTheDocumentedOrder) {
+    Journal j;  // outlives the scene, whose teardown still writes to it
     Scene scene;
-    Journal j;
     GameObject* o = scene.CreateObject("o");
     o->AddComponent<Probe>(j, "a");
     EXPECT_EQ(j, (Journal{"a.Awake", "a.OnEnable"}));
@@ -49,8 +49,8 @@ TEST(Lifecycle, HooksRunInTheDocumentedOrder) {
 }
 
 TEST(Lifecycle, InactiveObjectsWaitForTheirFirstActivationToAwake) {
+    Journal j;  // outlives the scene, whose teardown still writes to it
     Scene scene;
-    Journal j;
     GameObject* parent = scene.CreateObject("p");
     parent->SetActive(false);
     GameObject* child = parent->CreateChild("c");
@@ -66,8 +66,8 @@ TEST(Lifecycle, InactiveObjectsWaitForTheirFirstActivationToAwake) {
 }
 
 TEST(Lifecycle, UpdatesFollowEnablingOrderAndNewcomersWaitAFrame) {
+    Journal j;  // outlives the scene, whose teardown still writes to it
     Scene scene;
-    Journal j;
     GameObject* o = scene.CreateObject("o");
     auto* a = o->AddComponent<Probe>(j, "a");
     o->AddComponent<Probe>(j, "b");
@@ -80,8 +80,8 @@ TEST(Lifecycle, UpdatesFollowEnablingOrderAndNewcomersWaitAFrame) {
 }
 
 TEST(Lifecycle, FixedStepsFollowGameTime) {
+    Journal j;  // outlives the scene, whose teardown still writes to it
     Scene scene;
-    Journal j;
     scene.CreateObject("o")->AddComponent<Probe>(j, "a");
     for (int i = 0; i < 60; ++i) scene.Step(1 / 60.f);
     EXPECT_EQ(std::count(j.begin(), j.end(), "a.FixedUpdate"), 50);
