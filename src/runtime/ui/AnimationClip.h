@@ -1,6 +1,7 @@
 #pragma once
 // A named keyframe clip: tracks that drive one property of the animated object or of a descendant (a path of
 // names separated by '/', empty for the object itself), and events that call back at given times.
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
