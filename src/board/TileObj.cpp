@@ -66,27 +66,21 @@ void TileObj::VisibleFadeObj(bool visible) {
 }
 
 void TileObj::UpdateNeighboursLocks(bool undo) {
-    for (TileObj* below : Bottom) {
-        if (undo)
-            below->Top.push_back(this);
-        else
-            Erase(below->Top, this);
-        below->TileCanClick();
-    }
-    for (TileObj* right : Right) {
-        if (undo)
-            right->Left.push_back(this);
-        else
-            Erase(right->Left, this);
-        right->TileCanClick();
-    }
-    for (TileObj* left : Left) {
-        if (undo)
-            left->Right.push_back(this);
-        else
-            Erase(left->Right, this);
-        left->TileCanClick();
-    }
+    // Below first, then right, then left: each neighbour forgets (or learns again) this tile on the side that
+    // faces it, and re-evaluates its lock.
+    auto relink = [this, undo](const std::vector<TileObj*>& neighbours,
+                               std::vector<TileObj*> TileObj::*facing) {
+        for (TileObj* n : neighbours) {
+            if (undo)
+                (n->*facing).push_back(this);
+            else
+                Erase(n->*facing, this);
+            n->TileCanClick();
+        }
+    };
+    relink(Bottom, &TileObj::Top);
+    relink(Right, &TileObj::Left);
+    relink(Left, &TileObj::Right);
     isTileCanClick = undo;
 }
 
