@@ -1,0 +1,65 @@
+// Start-up costs of the game state: building the level catalogue and the player record's round trip.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "game/DataGameContainer.h"
+#include "game/GameManager.h"
+#include "runtime/core/Scene.h"
+#include "runtime/platform/MemoryKeyValueStore.h"
+#include "runtime/platform/MemoryTextLoader.h"
+
+using namespace tritile;
+
+namespace {
+
+// A busy layout: four layers of 90 tiles each, about what the largest shipped levels hold.
+std::string BigLayout(int number) {
+    std::string text = "Level " + std::to_string(number) + "\n9\n10\n12\n";
+    for (int layer = 0; layer < 4; ++layer) {  // stacked: 360 tiles
+        std::string line(19 * 17, '0');
+        for (int row = 0; row < 19; row += 2)
+            for (int column = 0; column < 17; column += 2) line[row * 17 + column] = '1';
+        text += line + "\n";
+    }
+    return text;
+}
+
+void BM_CatalogueOf1000Levels(benchmark::State& state) {
+    MemoryTextLoader texts;
+    MemoryKeyValueStore store;
+    for (int n = 1; n <= 1000; ++n) {
+        texts.Add("DataFile/Normal/" + std::to_string(n), BigLayout(n));
+        store.Set("Level_" + std::to_string(n), R"({"star":2,"bestTime":75,"isComplete":true})");
+    }
+    Scene scene;
+    scene.Provide<TextLoader>(&texts);
+    scene.Provide<KeyValueStore>(&store);
+    auto* catalogue = scene.CreateObject("DataGameContainer")->AddComponent<DataGameContainer>();
+    for (auto _ : state) {
+        catalogue->CreateLevel(catalogue->levelsNormalData, catalogue->pathLevelNormal, GameMode::NORMAL);
+        if (catalogue->levelsNormalData.size() != 1000) state.SkipWithError("levels were left out");
+        benchmark::DoNotOptimize(catalogue->levelsNormalData.data());
+    }
+}
+BENCHMARK(BM_CatalogueOf1000Levels)->Unit(benchmark::kMillisecond);
+
+void BM_PlayerRecordSaveAndLoad(benchmark::State& state) {
+    MemoryKeyValueStore store;
+    Scene scene;
+    scene.Provide<KeyValueStore>(&store);
+    auto* gm = scene.CreateObject("GameManager")->AddComponent<GameManager>();
+    gm->LoadData();
+    DataInGame& record = gm->GetDataInGame();
+    for (int i = 0; i < 365; ++i) record.levelIndexDaily.push_back(i % 31);  // a year of daily challenges
+    record.SaveLevelIndexDaily();
+    record.themesOwned = {0, 1, 2, 3, 4, 5};
+    for (auto _ : state) {
+        gm->SaveData();
+        gm->LoadData();
+        benchmark::DoNotOptimize(gm->GetDataInGame().gold);
+    }
+}
+BENCHMARK(BM_PlayerRecordSaveAndLoad)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,138 @@
+#pragma once
+// The game's hub, one per scene for the whole run: the settings configured on it in the layout, the run state
+// the other parts read and set, the live player record, three events and a few display utilities. The level
+// flow, the clock, gold, the daily challenge, languages and themes add their operations here as they are
+// built.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/GameMode.h"
+#include "game/DataGift.h"
+#include "game/DataInGame.h"
+#include "game/LanguageInfor.h"
+#include "game/LanguageObj.h"
+#include "game/LevelData.h"
+#include "game/ThemeData.h"
+#include "runtime/core/Ref.h"
+#include "runtime/platform/EventList.h"
+#include "ui/SingletonComponent.h"
+
+namespace tritile {
+
+class AppServices;
+class CanvasGroup;
+class GameObject;
+class Image;
+class KeyValueStore;
+class ParticleBurst;
+class Text;
+
+class GameManager : public SingletonComponent<GameManager> {
+  public:
+    static constexpr const char* kDataInGameKey = "DataInGame";
+    // Where a stored record that cannot be read is kept, so that a new start never destroys it unseen.
+    static constexpr const char* kUnreadableKey = "DataInGame.unreadable";
+
+    GameManager();
+
+    // Configured in the layout.
+    bool testMode = false;
+    int GOLD_FREE_WATCH_VIDEO = 25;
+    float TIME_FIND_3_SAME_TILE = 1.2f;  // seconds off the clock per triple
+    float TIME_COMPLETE_ONE_TILE_0_STAR = 10;
+    float TIME_COMPLETE_ONE_TILE_1_STAR = 10;
+    float TIME_COMPLETE_ONE_TILE_2_STAR = 5;
+    float TIME_COMPLETE_ONE_TILE_3_STAR = 3;
+    DataInGame dataInGameDefault;  // a new player's record
+    std::vector<LanguageObj> languages;
+    int LEVEL_SHOW_BOOSTER_UNDO = 3;  // level numbers from which each booster is offered
+    int LEVEL_SHOW_BOOSTER_HINT = 5;
+    int LEVEL_SHOW_BOOSTER_SHUFFLE = 7;
+    int LEVEL_SHOW_DAILY_CHALLENGE = 7;
+    int LEVEL_SHOW_RATE_US = 10;  // the rating prompt comes every this many levels
+    std::vector<ThemeData> themeDatas;
+    Ref<Image> mainBackGround, nextBackGround;
+    Ref<GameObject> leafAnimation;
+    Ref<CanvasGroup> mainBackGroundCanvas, nextBackGroundCanvas;
+    std::vector<Ref<GameObject>> headerObjs;  // the header pieces, shown by index with ShowHeader
+    Ref<Text> goldText;
+    Ref<GameObject> goldContainer;  // pulsed when gold is short
+    Ref<GameObject> goldIconPoint;  // where flying gold lands
+    Ref<GameObject> freeGoldPoint;  // where free gold starts its flight
+    Ref<ParticleBurst> effEarnGold;
+    Ref<Text> levelNameText;
+    Ref<Image> progressTime;  // the time bar's fill
+    std::vector<Ref<GameObject>> stars;
+    std::vector<Ref<GameObject>> starsRect;
+    std::vector<float> rangeStars;  // horizontal offsets of the star icons
+    float progressWidth = 294;
+    std::vector<Ref<GameObject>> pointsBooster;  // the booster buttons, where flying boosters land
+    std::vector<int> DAY_COMPLETED_EARN_REWARD_CALENDAR;
+    std::vector<int> GOLD_REWARD_DAILY;
+    std::vector<DataGift> dataGifts;
+
+    // Run state.
+    DataInGame dataInGame;  // the live player record
+    GameMode gameMode = GameMode::NORMAL;
+    // The current or last level; an empty descriptor with id 0 before the first one. Shared with the
+    // catalogue, so a win recorded here shows in the level select.
+    std::shared_ptr<LevelData> currentLevelData = std::make_shared<LevelData>();
+    std::vector<int> timeEarnStarInLevel;
+    float timeFillAmountPerCent = 0;
+    float timeLevel = 0;    // the level clock, seconds
+    std::string sb;         // reused for the level title
+    bool isUpdate = false;  // the level clock runs
+    std::vector<LanguageInfor> languageDataList;
+    int starsLevel = 0;
+
+    // Handlers run in the order they were added, inside the operation that raises the event.
+    EventList<> StartLevel;      // at the end of a level's set-up
+    EventList<> ReturnHome;      // when the player goes back to the main menu
+    EventList<> ChangeLanguage;  // when the interface language changes
+
+    bool IsGameOver = false;          // the last result recorded was a loss
+    bool IsPlayingAnimation = false;  // a deal or rearrangement runs: board taps and back are ignored
+    bool IsActiveButton = false;      // the level clock has been started after the deal
+    int MaxLayerInGame = 0;           // highest layer of the current level's places, raised during the deal
+    bool testLevelEditor = false;     // a caller put its own level into currentLevelData; SetupGame takes it
+
+    GameMode GetGameMode() const { return gameMode; }
+    LevelData& GetCurrentLevelData() const { return *currentLevelData; }
+    // The guided first level: the record's tutorial flag, in a campaign level only.
+    bool TutorialMode() const { return dataInGame.tutorial && gameMode == GameMode::NORMAL; }
+    // Other parts change the record in place and rely on SaveData to store it.
+    DataInGame& GetDataInGame() { return dataInGame; }
+
+    // Reads the live record from the store, once, at start-up: a new player (no record) gets the default
+    // one; a record that cannot be read is set aside under kUnreadableKey, logged, and the default used.
+    void LoadData();
+    // Makes the default record live for a new player, with the daily bonus due on the first start.
+    void LoadDataDefault();
+    // Writes the live record under "DataInGame". Before LoadData there is nothing of the player's to write,
+    // so it writes nothing rather than replace a save with an empty record.
+    void SaveData();
+    // Run by the application when it is paused or resumed, and when it quits.
+    void OnApplicationPause(bool paused);
+    void OnApplicationQuit();
+
+    // Hides every header piece, then shows those at `indices`.
+    void ShowHeader(const std::vector<int>& indices);
+    static void VisibleObjs(const std::vector<Ref<GameObject>>& objects, bool visible);
+    // Opacity 1 or 0, and pointer hits and clicks only while visible.
+    static void VisibleCanvasGroup(CanvasGroup& group, bool visible);
+
+  protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+  private:
+    KeyValueStore* Store() const;
+
+    bool loaded_ = false;
+    AppServices* app_ = nullptr;
+    int pauseSubscription_ = 0;
+    int quitSubscription_ = 0;
+};
+
+}  // namespace tritile

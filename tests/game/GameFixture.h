@@ -1,0 +1,60 @@
+#pragma once
+// A scene with the services the game state reads: an in-memory store that counts its writes, packaged texts,
+// a fixed calendar, a test application and captured log lines.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <map>
+#include <string>
+
+#include "game/DataGameContainer.h"
+#include "game/FixedCalendarClock.h"
+#include "game/GameManager.h"
+#include "runtime/core/Scene.h"
+#include "runtime/platform/MemoryKeyValueStore.h"
+#include "runtime/platform/MemoryTextLoader.h"
+#include "runtime/platform/TestAppServices.h"
+
+namespace tritile {
+
+class CountingStore : public MemoryKeyValueStore {
+  public:
+    void Set(const std::string& key, const std::string& value) override {
+        ++writes[key];
+        MemoryKeyValueStore::Set(key, value);
+    }
+    std::map<std::string, int> writes;
+};
+
+// One scene of the game over a store that may outlive it, as the save outlives a run.
+struct GameScene {
+    explicit GameScene(CountingStore& store,
+                       std::chrono::year_month_day today = std::chrono::year{2024} / 3 / 15)
+        : clock(today) {
+        scene.log().SetSink(lines.AsSink());
+        scene.Provide<KeyValueStore>(&store);
+        scene.Provide<TextLoader>(&texts);
+        scene.Provide<CalendarClock>(&clock);
+        scene.Provide<AppServices>(&app);
+    }
+    GameManager& Manager() {
+        if (!manager) manager = scene.CreateObject("GameManager")->AddComponent<GameManager>();
+        return *manager;
+    }
+    DataGameContainer& Container() {
+        if (!container)
+            container = scene.CreateObject("DataGameContainer")->AddComponent<DataGameContainer>();
+        return *container;
+    }
+
+    // Declared first so that they outlive the scene's teardown.
+    LogCapture lines;
+    MemoryTextLoader texts;
+    FixedCalendarClock clock;
+    TestAppServices app;
+    Scene scene;
+    GameManager* manager = nullptr;
+    DataGameContainer* container = nullptr;
+};
+
+}  // namespace tritile
