@@ -100,7 +100,7 @@ TEST(LevelCatalogue, BadTextIsLoggedAndLeftOut) {
     const std::vector<Case> cases = {
         {"width not a number", "4", LayoutText("wide"), "board width \"wide\""},
         {"height missing", "4", "Level\n8\n", "non-empty lines"},
-        {"a layer cut short", "4", shortLayer, "layer 1"},
+        {"a layer cut short", "4", shortLayer, "a layer line needs"},
         {"a blank line moves the size lines", "4", "Level\n\n8\n9\n3\n" + LayoutLayer(), "width and height"},
         {"a name that is no number", "four", LayoutText(), "not a level number"},
         {"a name with a leading zero", "04", LayoutText(), "not a level number"},
