@@ -1,6 +1,10 @@
-// Start-up costs of the game state: building the level catalogue and the player record's round trip.
+// Start-up costs of the game state: building the level catalogue and the player record's round trip, on the
+// in-memory store and on the SQLite save the game really uses.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <memory>
 #include <string>
 
 #include "game/DataGameContainer.h"
@@ -8,15 +12,16 @@
 #include "runtime/core/Scene.h"
 #include "runtime/platform/MemoryKeyValueStore.h"
 #include "runtime/platform/MemoryTextLoader.h"
+#include "runtime/platform/SqliteKeyValueStore.h"
 
 using namespace tritile;
 
 namespace {
 
-// A busy layout: four layers of 90 tiles each, about what the largest shipped levels hold.
+// A busy layout: four stacked layers of 90 tiles each, more than the largest shipped levels hold.
 std::string BigLayout(int number) {
     std::string text = "Level " + std::to_string(number) + "\n9\n10\n12\n";
-    for (int layer = 0; layer < 4; ++layer) {  // stacked: 360 tiles
+    for (int layer = 0; layer < 4; ++layer) {
         std::string line(19 * 17, '0');
         for (int row = 0; row < 19; row += 2)
             for (int column = 0; column < 17; column += 2) line[row * 17 + column] = '1';
@@ -25,16 +30,41 @@ std::string BigLayout(int number) {
     return text;
 }
 
+// A save in a folder of its own, removed with it.
+class BenchStore {
+  public:
+    explicit BenchStore(bool onDisk) {
+        if (!onDisk) {
+            store_ = std::make_unique<MemoryKeyValueStore>();
+            return;
+        }
+        dir_ = std::filesystem::temp_directory_path() / ("tritile-bench-game-" + std::to_string(getpid()));
+        auto opened = SqliteKeyValueStore::Open(dir_, log_);
+        if (opened) store_ = std::move(opened.value);
+    }
+    ~BenchStore() {
+        store_.reset();
+        if (!dir_.empty()) std::filesystem::remove_all(dir_);
+    }
+    KeyValueStore* get() const { return store_.get(); }
+
+  private:
+    Logger log_;
+    std::filesystem::path dir_;
+    std::unique_ptr<KeyValueStore> store_;
+};
+
 void BM_CatalogueOf1000Levels(benchmark::State& state) {
+    BenchStore store(state.range(0) != 0);
+    if (!store.get()) return state.SkipWithError("no save could be opened");
     MemoryTextLoader texts;
-    MemoryKeyValueStore store;
     for (int n = 1; n <= 1000; ++n) {
         texts.Add("DataFile/Normal/" + std::to_string(n), BigLayout(n));
-        store.Set("Level_" + std::to_string(n), R"({"star":2,"bestTime":75,"isComplete":true})");
+        store.get()->Set("Level_" + std::to_string(n), R"({"star":2,"bestTime":75,"isComplete":true})");
     }
     Scene scene;
     scene.Provide<TextLoader>(&texts);
-    scene.Provide<KeyValueStore>(&store);
+    scene.Provide<KeyValueStore>(store.get());
     auto* catalogue = scene.CreateObject("DataGameContainer")->AddComponent<DataGameContainer>();
     for (auto _ : state) {
         catalogue->CreateLevel(catalogue->levelsNormalData, catalogue->pathLevelNormal, GameMode::NORMAL);
@@ -42,12 +72,13 @@ void BM_CatalogueOf1000Levels(benchmark::State& state) {
         benchmark::DoNotOptimize(catalogue->levelsNormalData.data());
     }
 }
-BENCHMARK(BM_CatalogueOf1000Levels)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CatalogueOf1000Levels)->ArgName("sqlite")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_PlayerRecordSaveAndLoad(benchmark::State& state) {
-    MemoryKeyValueStore store;
+    BenchStore store(state.range(0) != 0);
+    if (!store.get()) return state.SkipWithError("no save could be opened");
     Scene scene;
-    scene.Provide<KeyValueStore>(&store);
+    scene.Provide<KeyValueStore>(store.get());
     auto* gm = scene.CreateObject("GameManager")->AddComponent<GameManager>();
     gm->LoadData();
     DataInGame& record = gm->GetDataInGame();
@@ -60,6 +91,6 @@ void BM_PlayerRecordSaveAndLoad(benchmark::State& state) {
         benchmark::DoNotOptimize(gm->GetDataInGame().gold);
     }
 }
-BENCHMARK(BM_PlayerRecordSaveAndLoad)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlayerRecordSaveAndLoad)->ArgName("sqlite")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
