@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <any>
+#include <string>
+
+#include "PopupFixture.h"
+#include "ui/UIAnimation.h"
+
+using namespace tritile;
+using namespace tritile::testing;
+using AnimType = Popup::AnimType;
+
+namespace {
+
+struct Look {
+    float alpha;
+    Vec2 scale, position;
+};
+
+Look Take(Popup& p) {
+    const GameObject& panel = *p.animContainer.get();
+    return {p.CG()->alpha, {panel.localScale().x, panel.localScale().y}, panel.rect()->anchoredPosition};
+}
+
+}  // namespace
+
+// Each entrance at the frame that opens the popup and once it has run its animDuration, on a 1080 x 1920
+// screen with the panel resting at (10, 20). The second round, after a full close, must look the same.
+TEST(Popup, EntrancesStartAndEndWhereTheirTypeSays) {
+    struct Case {
+        AnimType type;
+        Look start;
+    } cases[] = {
+        {AnimType::Fade, {0, {1, 1}, {10, 20}}},
+        {AnimType::Zoom, {0, {0, 0}, {10, 20}}},
+        {AnimType::LeftToRight, {1, {1, 1}, {10 - 1080, 20}}},
+        {AnimType::RightToLeft, {1, {1, 1}, {10 + 1080, 20}}},
+        {AnimType::TopToBottom, {1, {1, 1}, {10, 20 + 1920}}},
+        {AnimType::BottomToTop, {1, {1, 1}, {10, 20 - 1920}}},
+    };
+    for (const Case& c : cases) {
+        PopupFixture f;
+        f.scene.SetScreenSize({1080, 1920});
+        TestPopup& p = f.Get("setting");
+        p.animType = c.type;
+        p.animDuration = 0.4f;
+        p.animContainer->rect()->anchoredPosition = {10, 20};
+        const int type = static_cast<int>(c.type);
+        for (int round = 0; round < 2; ++round) {
+            f.manager->Show("setting");
+            const Look start = Take(p);
+            EXPECT_EQ(start.alpha, c.start.alpha) << type << " round " << round;
+            EXPECT_EQ(start.scale, c.start.scale) << type << " round " << round;
+            EXPECT_EQ(start.position, c.start.position) << type << " round " << round;
+
+            f.scene.Advance(0.4f - kPopupFrame);
+            EXPECT_TRUE(p.isPlayingAnimation) << type;
+            f.scene.Step(kPopupFrame);
+            EXPECT_FALSE(p.isPlayingAnimation) << type;
+            const Look end = Take(p);
+            EXPECT_EQ(end.alpha, 1) << type << " round " << round;
+            EXPECT_EQ(end.scale, Vec2(1, 1)) << type << " round " << round;
+            EXPECT_EQ(end.position, Vec2(10, 20)) << type << " round " << round;
+
+            p.Hide(false);
+            f.Settle();
+            ASSERT_FALSE(p.isShowing);
+        }
+    }
+}
+
+TEST(Popup, ZoomScalesThePanelAlongItsCurve) {
+    PopupFixture f;
+    TestPopup& p = f.Get("setting");
+    p.animType = AnimType::Zoom;
+    p.animDuration = 0.5f;
+    p.animCurve = AnimationCurve::Linear(0, 0, 1, 2);  // a curve that ends at 2: the scale follows it
+    f.manager->Show("setting");
+    f.scene.Advance(0.25f);
+    EXPECT_NEAR(p.animContainer->localScale().x, 1, 0.01f);
+    EXPECT_NEAR(p.animContainer->localScale().y, 1, 0.01f);
+    f.scene.Advance(0.25f);
+    EXPECT_EQ(p.animContainer->localScale().x, 2);
+}
+
+TEST(Popup, CannotBeClosedDuringItsEntrance) {
+    PopupFixture f;
+    int closed = 0;
+    f.manager->Show("setting", {}, [&](bool, const PopupData&) { ++closed; });
+    f.scene.Step(kPopupFrame);
+    f.Get("setting").Hide(false);
+    f.manager->Hide(false);  // the back key neither: the id goes, the popup stays
+    EXPECT_EQ(closed, 0);
+    f.Settle();
+    EXPECT_TRUE(f.Get("setting").isShowing);
+    EXPECT_TRUE(f.Get("setting").gameObject()->activeSelf());
+}
+
+TEST(Popup, HideReportsAndFadesOut) {
+    struct Case {
+        bool visibleObject;
+    } cases[] = {{false}, {true}};
+    for (const Case& c : cases) {
+        PopupFixture f;
+        bool wasCancelled = false;
+        PopupData out;
+        f.manager->Show("result", {}, [&](bool cancelled, const PopupData& data) {
+            wasCancelled = cancelled;
+            out = data;
+        });
+        f.Settle();
+        TestPopup& p = f.Get("result");
+        p.Hide(true, {std::string("next")}, c.visibleObject);
+
+        EXPECT_TRUE(wasCancelled);
+        ASSERT_EQ(out.size(), 1u);
+        EXPECT_EQ(std::any_cast<std::string>(out[0]), "next");
+        EXPECT_FALSE(f.manager->IsPopupOpen());
+        EXPECT_TRUE(f.manager->activePopups.empty());
+        EXPECT_TRUE(p.isShowing);  // leaving
+        EXPECT_EQ(p.CG()->alpha, 1);
+        f.scene.Advance(p.animDuration / 2);
+        EXPECT_NEAR(p.CG()->alpha, 0.125f, 0.01f);  // eased out
+        f.scene.Advance(p.animDuration / 2);
+        EXPECT_EQ(p.CG()->alpha, 0);
+        EXPECT_FALSE(p.isShowing);
+        EXPECT_EQ(p.gameObject()->activeSelf(), c.visibleObject);
+    }
+}
+
+TEST(Popup, HidingAPopupThatIsNotShowingIsIgnored) {
+    PopupFixture f;
+    int closed = 0;
+    f.Get("rate").callback = [&](bool, const PopupData&) { ++closed; };
+    f.Get("rate").Hide(false);
+    f.scene.Step(kPopupFrame);
+    EXPECT_EQ(closed, 0);
+    EXPECT_FALSE(f.Get("rate").gameObject()->activeSelf());
+}
+
+TEST(Popup, OpeningAgainWhileShowingOnlyReplacesTheCallback) {
+    PopupFixture f;
+    TestPopup& p = f.Get("setting");
+    f.manager->Show("setting", {1});
+    f.scene.Step(kPopupFrame);
+    const float alpha = p.CG()->alpha;
+    f.manager->Show("setting", {2});
+    EXPECT_EQ(std::any_cast<int>(p.shownWith[0]), 1);  // not shown again
+    EXPECT_EQ(p.actions, 1);
+    EXPECT_EQ(p.CG()->alpha, alpha);  // its entrance goes on
+}
