@@ -17,6 +17,7 @@ void Popup::Show(const PopupData& inData, PopupClosed closed, const PopupAction&
     // The last exit fade left the group clear, and the move entrances do not fade it back.
     CG()->alpha = 1;
     gameObject()->SetActive(true);
+    gameObject()->SetAsLastSibling();  // the popup opened last is drawn over the others, as the list says
 
     const Vec2 screen = scene().screenSize();
     switch (animType) {
@@ -37,6 +38,9 @@ void Popup::Show(const PopupData& inData, PopupClosed closed, const PopupAction&
             break;
         case AnimType::BottomToTop:
             DoMoveAnim(0, -screen.y);
+            break;
+        default:
+            isPlayingAnimation = false;  // no entrance: it could otherwise never be closed
             break;
     }
     OnShowing(inData);

@@ -64,8 +64,6 @@ void Screen::Play(UIAnimation& animation, const TransitionInfo& info, bool show)
     animation.style = info.animationStyle;
     animation.animationCurve = info.animationCurve;
     animation.startOnFirstFrame = true;
-    // The animation component may be a reused one that still carries an earlier hide's callback.
-    animation.OnAnimationFinished.clear();
     if (!show) animation.OnAnimationFinished.push_back([this](GameObject*) { SetVisibility(false); });
     animation.Play();
     transition_ = &animation;

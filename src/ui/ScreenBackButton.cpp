@@ -10,7 +10,7 @@
 namespace tritile {
 
 void ScreenBackButton::Start() {
-    // The listeners outlive nothing: they check the button is still there before touching it.
+    // The manager keeps its listeners for good, so each one checks that the button still exists.
     const Ref<ScreenBackButton> self(this);
     if (auto* button = GetComponent<Button>())
         button->onClick.AddListener([self] {

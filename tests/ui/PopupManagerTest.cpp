@@ -43,6 +43,13 @@ TEST(PopupManager, ShowOpensThePopupWithItsData) {
     EXPECT_FALSE(result.isPlayingAnimation);
 }
 
+TEST(PopupManager, ThePopupOpenedLastIsDrawnOnTop) {
+    PopupFixture f;  // built in the order setting, result, rate
+    f.Open("rate");
+    f.Open("setting");
+    EXPECT_EQ(f.Get("setting").gameObject()->GetSiblingIndex(), f.root->childCount() - 1);
+}
+
 TEST(PopupManager, UnknownIdLogsAnErrorAndOpensNothing) {
     PopupFixture f;
     f.manager->Show("nope");

@@ -128,6 +128,17 @@ TEST(Popup, HideReportsAndFadesOut) {
     }
 }
 
+TEST(Popup, AnUnknownEntranceLeavesThePopupClosable) {
+    PopupFixture f;
+    TestPopup& p = f.Get("setting");
+    p.animType = static_cast<AnimType>(9);
+    f.manager->Show("setting");
+    EXPECT_FALSE(p.isPlayingAnimation);
+    p.closeButton->Click();
+    f.Settle();
+    EXPECT_FALSE(p.isShowing);
+}
+
 TEST(Popup, HidingAPopupThatIsNotShowingIsIgnored) {
     PopupFixture f;
     int closed = 0;
