@@ -1,12 +1,424 @@
 #include "board/PlayingManager.h"
 
 #include <algorithm>
+#include <charconv>
+#include <limits>
+#include <string>
+
+#include "board/GridPosition.h"
+#include "board/LayoutLines.h"
+#include "board/TileImageData.h"
+#include "board/TileObj.h"
+#include "common/ConstValue.h"
+#include "common/MyExtensions.h"
+#include "game/AssetManager.h"
+#include "game/GameManager.h"
+#include "runtime/core/Camera.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Physics2D.h"
+#include "runtime/core/Scene.h"
+#include "runtime/platform/AdProvider.h"
+#include "runtime/render/FontLibrary.h"
+#include "ui/Timer.h"
 
 namespace tritile {
+
+namespace {
+
+constexpr std::uint32_t kTileLayerMask = 1u;  // hit areas of layer 0
+
+int ParseInt(std::string_view text) {
+    int value = 0;
+    while (!text.empty() && (text.back() == '\r' || text.back() == ' ')) text.remove_suffix(1);
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+}  // namespace
+
+GameManager* PlayingManager::Game() const {
+    // Looked up by registration only: a scene without the hub (the lock tests) plays on without warnings.
+    return GameManager::Exists(scene()) ? GameManager::Instance(scene()) : nullptr;
+}
+
+double PlayingManager::Now() const {
+    return ToSeconds(time().now);
+}
+
+void PlayingManager::Awake() {
+    SingletonComponent<PlayingManager>::Awake();
+    if (tileDataContainer.tileDatas.empty()) tileDataContainer = TileDataContainer::WithGameFaces();
+}
+
+void PlayingManager::Start() {
+    // The screen-change notifier's OnScreenChangedUpdate subscription goes here once that notifier exists.
+    if (GameManager* game = Game()) {
+        startLevelGame_ = game;
+        startLevelSubscription_ = game->StartLevel.Subscribe([this] { StartLevel(); });
+    }
+}
+
+void PlayingManager::OnDestroy() {
+    if (GameManager* game = startLevelGame_.get()) game->StartLevel.Unsubscribe(startLevelSubscription_);
+}
 
 void PlayingManager::AddTileCanClick(TileObj* tileObj) {
     if (std::find(tilesCanClick.begin(), tilesCanClick.end(), tileObj) == tilesCanClick.end())
         tilesCanClick.push_back(tileObj);
+}
+
+// ---- level start ------------------------------------------------------------------------------------------
+
+void PlayingManager::Reset() {
+    countTileClick = 0;
+    combo = 0;
+    tilesCanClick.clear();
+    tilesSelected.clear();
+    if (AssetManager* assets = AssetManager::Instance(scene())) assets->ResetTilesObj();
+}
+
+void PlayingManager::SetUpBoard() {
+    StartRoutine(Setup());
+}
+
+void PlayingManager::StartLevel() {
+    const bool daily = Game() && Game()->GetGameMode() == GameMode::DAILY;
+    maxSlotCheck = daily ? ConstValue::MAX_SLOT_TILE_CHECK_DAILY : ConstValue::MAX_SLOT_TILE_CHECK_NORMAL;
+    tilesPointSelect = daily ? tilesPointSelectDaily : tilesPointSelectNormal;
+    timeNoClickTile = Now() + kNoRefit;
+}
+
+Routine PlayingManager::Setup() {
+    if (!DealBoard()) co_return;
+    co_await Wait(kSetupLinkDelay);
+    for (GridPosition& place : TPList)
+        if (place.TileObj) place.TileObj->GetAround();
+    co_await Wait(kSetupLockDelay);
+    for (std::size_t i = 0; i < tilesOnLevel.size(); ++i) tilesOnLevel[i]->TileCanClick();
+    co_await Wait(kSetupEndDelay);
+    // TutorialManager ActiveTutorial(tilesCanClick), 1 s later when the record's tutorial flag is set, goes
+    // here once the tutorial exists.
+    SetAutoFit(0.02f, true);
+    if (GameManager* game = Game()) game->IsPlayingAnimation = false;
+}
+
+bool PlayingManager::DealBoard() {
+    tilesOnLevel.clear();
+    tileSelectCount = 0;
+    IsGameOver = false;
+
+    GameManager* game = Game();
+    const std::string empty;
+    const std::string& text = game ? game->GetCurrentLevelData().data.text : empty;
+    const auto lines = LayoutLines::Split(text);
+    limitTileShow = lines.size() > 3 ? ParseInt(lines[3].text) : 0;
+    int tileCount = 0;
+    for (std::size_t i = 4; i < lines.size(); ++i)
+        tileCount += static_cast<int>(std::count(lines[i].text.begin(), lines[i].text.end(), '1'));
+
+    auto* images = scene().FindComponent<TileImageData>();
+    TPList = images ? images->GetGridPositions(text) : BoardGraph::Build(text);
+    if (game) game->MaxLayerInGame = 0;
+
+    tileDataContainer.AttachSprites(scene().Service<FontLibrary>(), log());
+    const int faces = static_cast<int>(tileDataContainer.tileDatas.size());
+    std::string fault;
+    if (!TPList.ok())
+        fault = TPList.error();
+    else if (tileCount % 3 != 0)
+        fault = std::to_string(tileCount) + " tiles do not make whole threes";
+    else if (limitTileShow > faces)
+        fault = "it asks for " + std::to_string(limitTileShow) + " faces; the catalogue has " +
+                std::to_string(faces);
+    else if (tileCount > 0 && limitTileShow <= 0)
+        fault = "it deals tiles but no faces";
+    if (!fault.empty()) {
+        const std::string name = game ? game->GetCurrentLevelData().data.name : std::string("?");
+        log().Error("[PlayingManager] level " + name + " is not played: " + fault);
+        TPList = BoardGraph();
+        return false;
+    }
+
+    // CaculatorTimeEarnStar(2 * (tileCount / 3)) goes here once the level clock exists on GameManager.
+
+    tilesDataGame.clear();
+    tilesDataGame = tileDataContainer.RandomTile(limitTileShow, scene().random());
+
+    // Threes of one face; every face once before any face again.
+    AssetManager* assets = AssetManager::Instance(scene());
+    if (!assets) return false;
+    std::vector<TileData> pool = tilesDataGame;
+    std::vector<TileObj*> deal;
+    deal.reserve(static_cast<std::size_t>(tileCount));
+    tilesOnLevel.reserve(static_cast<std::size_t>(tileCount));
+    for (int t = 0; t < tileCount / 3; ++t) {
+        if (pool.empty()) pool = tilesDataGame;
+        const int pick = scene().random().Range(0, static_cast<int>(pool.size()));
+        const TileData& face = pool[static_cast<std::size_t>(pick)];
+        for (int j = 0; j < 3; ++j) {
+            TileObj* piece = assets->RegisterTileObj();
+            piece->SetUp(3 * t + j, face, true);
+            tilesOnLevel.push_back(piece);
+            deal.push_back(piece);
+        }
+        pool.erase(pool.begin() + pick);
+    }
+
+    // The places free at the start come first, so they receive whole threes.
+    std::vector<GridPosition*> marked, others;
+    for (GridPosition& place : TPList) (place.isTileLocked ? marked : others).push_back(&place);
+    MyExtensions::Shuffle(marked, scene().random());
+    MyExtensions::Shuffle(others, scene().random());
+    std::size_t next = 0;
+    for (auto* part : {&marked, &others}) {
+        for (GridPosition* place : *part) {
+            TileObj* piece = deal[next++];
+            piece->SetTablePositionValue(place);
+            place->TileObj = piece;
+        }
+    }
+    return true;
+}
+
+// ---- the play loop ----------------------------------------------------------------------------------------
+
+void PlayingManager::Update() {
+    // The open-popup check (PopupManager) goes here once popups exist.
+    if (GameManager* game = Game(); game && game->IsPlayingAnimation) return;
+    if (Reached(ToTicks(Now() - timeNoClickTile), ToTicks(kIdleRefit))) {
+        timeNoClickTile = Now() + kNoRefit;
+        SetAutoFit(1, false);
+    }
+    SelectedAndDragPiece();
+}
+
+void PlayingManager::SelectedAndDragPiece() {
+    const Input& input = scene().input();
+    if (!input.pointerWentDown() || selectedTile) return;
+    const Camera* camera = scene().mainCamera();
+    if (!camera) return;
+    const Vec3 world = camera->ScreenToWorldPoint(input.pointerPosition());
+    // The highest layer under the pointer wins; on one layer, the first hit.
+    int best = 0;
+    for (Collider2D* hit : scene().physics().OverlapPointAll(world.xy(), kTileLayerMask)) {
+        auto* tile = hit->GetComponent<TileObj>();
+        if (tile && tile->GetLayer() > best) {
+            best = tile->GetLayer();
+            selectedTile = tile;
+        }
+    }
+    if (!selectedTile) return;
+    if (selectedTile->isTileCanClick)
+        SetSelectedTile(selectedTile, false);
+    else
+        selectedTile->SelectWrong();
+    selectedTile = nullptr;
+}
+
+void PlayingManager::SetSelectedTile(TileObj* tileClicked, bool hint) {
+    if (!tileClicked) return;
+    GameManager* game = Game();
+    // BoosterManager ActiveTutorialBoosterUndo goes here once the boosters exist (when the record's
+    // tipsBoosterUndo is false and the level id + 1 >= LEVEL_SHOW_BOOSTER_UNDO).
+    if (hint) {
+        tileClicked->VisibleFadeObj(false);
+    } else {
+        // SoundManager "tile_touch" goes here once sound exists.
+        if (tileClicked->TileOnBoxSelected) return;
+    }
+    if (IsGameOver || (game && game->IsPlayingAnimation)) return;
+
+    timeNoClickTile = Now();
+    tileClicked->TileOnBoxSelected = true;
+    if (GameObject* tray = tileSelectedContainer.get()) tileClicked->gameObject()->SetParent(tray, true);
+    tileClicked->IsPlayingAnimation = false;
+    ++countTileClick;
+
+    // A tile goes just right of the rightmost tile of its face, the tiles after it shifting one slot right.
+    const int k = FindTileSameID(tileClicked->GetID());
+    int index;
+    if (k == -1 || k + 1 == tileSelectCount) {
+        index = LastPositionSelectedTile();
+        tilesSelected.push_back(tileClicked);
+    } else {
+        index = k + 1;
+        tilesSelected.insert(tilesSelected.begin() + index, tileClicked);
+        for (int i = static_cast<int>(tilesSelected.size()) - 1; i >= index; --i) {
+            TileObj* tile = tilesSelected[static_cast<std::size_t>(i)];
+            if (!tile) continue;
+            if (GameObject* anchor = Anchor(i)) tile->Move(*anchor, 2);
+            tile->SetSelected(i + 1, false);
+        }
+    }
+    tileClicked->SetSelected(index + 1, false);
+    CompareTile();
+    if (IsGameOver) {
+        const AdProvider* ads = scene().Service<AdProvider>();
+        if (ads && ads->IsRewardedAdReady())
+            SecondChance();
+        else
+            GameOver();
+    }
+    Timer::Schedule(*this, hint ? kRemoveDelayHint : kRemoveDelay, [this] { RemoveTileSameID(); });
+    if (GameObject* anchor = Anchor(index)) tileClicked->Move(*anchor, 1);
+    ++tileSelectCount;
+    std::erase(tilesCanClick, tileClicked);
+    std::erase(tilesOnLevel, tileClicked);
+    // TutorialManager NextTutorial, when the record's tutorial flag is set, goes here once the tutorial
+    // exists.
+}
+
+int PlayingManager::FindTileSameID(int id) const {
+    for (int i = static_cast<int>(tilesSelected.size()) - 1; i >= 0; --i) {
+        const TileObj* tile = tilesSelected[static_cast<std::size_t>(i)];
+        if (tile && tile->GetID() == id && !tile->IsPlayingAnimation) return i;
+    }
+    return -1;
+}
+
+int PlayingManager::LastPositionSelectedTile() const {
+    for (int i = static_cast<int>(tilesSelected.size()) - 1; i >= 0; --i)
+        if (tilesSelected[static_cast<std::size_t>(i)]) return i + 1;
+    return 0;
+}
+
+bool PlayingManager::CompareTile() {
+    int run = 1, live = 1;
+    for (std::size_t j = 0; j + 1 < tilesSelected.size(); ++j) {
+        TileObj* left = tilesSelected[j];
+        TileObj* right = tilesSelected[j + 1];
+        if (!left || !right || left->IsPlayingAnimation) continue;
+        ++live;
+        if (left->GetID() != right->GetID()) {
+            run = 1;
+            continue;
+        }
+        if (++run < ConstValue::MAX_SELECT_SAME_TILE) continue;
+        combo = countTileClick <= kQuickMatchPicks ? combo + 1 : 1;
+        countTileClick = 0;
+        TileSameID match{combo, {tilesSelected[j - 1], left, right}};
+        for (TileObj* tile : match.tileObjs) tile->IsPlayingAnimation = true;
+        tilesSameIDRemove.push_back(std::move(match));
+        return true;
+    }
+    if (live >= maxSlotCheck) IsGameOver = true;
+    return false;
+}
+
+void PlayingManager::RemoveTileSameID() {
+    if (!tilesSameIDRemove.empty()) {
+        const TileSameID record = tilesSameIDRemove.front();
+        const std::size_t count = record.tileObjs.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            TileObj* tile = record.tileObjs[i];
+            tile->IsScale = true;
+            // SoundManager "tile_completed" goes here once sound exists.
+            if (i + 1 < count) {
+                TileEffect(*tile, false, nullptr, nullptr);
+                continue;
+            }
+            TileEffect(*tile, true, &record, [this](int /*combo*/) {
+                // GameManager UpdateTime(TIME_FIND_3_SAME_TILE) goes here once the level clock exists.
+                RefeshPositonSelectTile();
+            });
+        }
+        tilesSameIDRemove.erase(tilesSameIDRemove.begin());
+    }
+    WinGame();
+}
+
+void PlayingManager::TileEffect(TileObj& tileObj, bool lastObj, const TileSameID* tileSameID,
+                                std::function<void(int)> callBack) {
+    GameObject& piece = *tileObj.gameObject();
+    const int id = tileSameID ? tileSameID->id : 0;
+    TileObj* tile = &tileObj;
+    auto vanish = [this, tile, lastObj, id, callBack = std::move(callBack)] {
+        scene().tweener().Scale(*tile->gameObject(), {0, 0, 0}, kEffectShrink).OnComplete([=, this] {
+            if (lastObj && callBack) callBack(id);
+            std::erase(tilesOnLevel, tile);
+            tile->gameObject()->SetActive(false);  // back to the pool
+        });
+    };
+    scene()
+        .tweener()
+        .Scale(piece, piece.localScale() * kEffectGrowScale, kEffectGrow)
+        .SetDelay(kEffectDelay)
+        .OnComplete(std::move(vanish));
+}
+
+void PlayingManager::RefeshPositonSelectTile() {
+    std::erase_if(tilesSelected, [](const TileObj* tile) { return tile && tile->IsScale; });
+    for (std::size_t i = 0; i < tilesSelected.size(); ++i) {
+        TileObj* tile = tilesSelected[i];
+        if (!tile) continue;
+        if (GameObject* anchor = Anchor(static_cast<int>(i))) tile->Move(*anchor, 1);
+        tile->SetSelected(static_cast<int>(i), false);
+    }
+    tileSelectCount = static_cast<int>(tilesSelected.size());
+}
+
+// ---- end of play ------------------------------------------------------------------------------------------
+
+void PlayingManager::WinGame() {
+    if (!tilesOnLevel.empty()) return;
+    if (GameManager* game = Game()) game->isUpdate = false;
+    Timer::Schedule(*this, kResultDelay, [] {
+        // GameManager ResultGame(false) goes here once the level flow exists.
+    });
+}
+
+void PlayingManager::GameOver() {
+    VisibleTileSelected(true);
+    IsGameOver = true;
+    Timer::Schedule(*this, kResultDelay, [] {
+        // GameManager ResultGame(true) goes here once the level flow exists.
+    });
+}
+
+void PlayingManager::SecondChance() {
+    GameManager* game = Game();
+    if (game) game->isUpdate = false;
+    VisibleTileSelected(true);
+    Timer::Schedule(*this, kResultDelay, [] {
+        // SoundManager "secondchance" and PopupManager's "secondchance" popup go here once they exist.
+    });
+    // Input stays blocked until the popup's outcome clears it.
+    if (game) game->IsPlayingAnimation = true;
+    IsGameOver = false;
+}
+
+void PlayingManager::VisibleTileSelected(bool visible) {
+    for (TileObj* tile : tilesSelected)
+        if (tile) tile->VisibleFadeObj(visible);
+}
+
+void PlayingManager::SetAutoFit(float /*duration*/, bool /*setCameraSize*/) {
+    if (tilesOnLevel.empty()) return;
+    constexpr float kFar = std::numeric_limits<float>::max();
+    GridBound bound{kFar, -kFar, kFar, -kFar};
+    for (const TileObj* tile : tilesOnLevel) {
+        const Vec3 p = tile->GetOriginPosition();
+        bound.minX = std::min(bound.minX, p.x);
+        bound.maxX = std::max(bound.maxX, p.x);
+        bound.minY = std::min(bound.minY, p.y);
+        bound.maxY = std::max(bound.maxY, p.y);
+    }
+    gridBound = bound;
+    // CameraAdjust UpdateCameraCenterPoint(gridBound, duration, setCameraSize) goes here once the board
+    // camera exists.
+}
+
+void PlayingManager::OnScreenChangedUpdate() {
+    for (std::size_t i = 0; i < tilesSelected.size(); ++i)
+        if (TileObj* tile = tilesSelected[i])
+            if (GameObject* anchor = Anchor(static_cast<int>(i)))
+                tile->gameObject()->SetPosition(anchor->position());
+}
+
+GameObject* PlayingManager::Anchor(int index) const {
+    if (tilesPointSelect.empty()) return nullptr;
+    const int last = static_cast<int>(tilesPointSelect.size()) - 1;
+    return tilesPointSelect[static_cast<std::size_t>(std::clamp(index, 0, last))].get();
 }
 
 }  // namespace tritile

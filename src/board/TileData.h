@@ -10,8 +10,9 @@ class Sprite;
 struct TileData {
     std::string tileName;
     int tileID = 0;
-    std::shared_ptr<const Sprite> tileImage;  // attached by the renderer; empty until then
-    std::string emoji;                        // what the face image is drawn from (UTF-8)
+    std::shared_ptr<const Sprite> tileImage;             // attached by the renderer; empty until then
+    std::string emoji;                                   // what the face image is drawn from (UTF-8)
+    std::shared_ptr<const Sprite> pieceImage = nullptr;  // a whole tile piece showing this face, made once
 };
 
 }  // namespace tritile

@@ -1,5 +1,12 @@
 #include "board/TileDataContainer.h"
 
+#include <algorithm>
+#include <exception>
+
+#include "board/TilePieceSprite.h"
+#include "common/MyExtensions.h"
+#include "runtime/render/EmojiSprite.h"
+
 namespace tritile {
 
 TileDataContainer TileDataContainer::WithGameFaces() {
@@ -39,8 +46,34 @@ void TileDataContainer::CreateAllTileData() {
     tileDatas.reserve(allTileInGame.size());
     for (std::size_t i = 0; i < allTileInGame.size(); ++i) {
         const TileFaceImage& face = allTileInGame[i];
-        tileDatas.push_back({face.name, static_cast<int>(i), face.image, face.emoji});
+        tileDatas.push_back({face.name, static_cast<int>(i), face.image, face.emoji, face.pieceImage});
     }
+}
+
+void TileDataContainer::AttachSprites(FontLibrary* fonts, const Logger& log) {
+    bool changed = false;
+    for (TileFaceImage& face : allTileInGame) {
+        if (!face.image && fonts) {
+            try {
+                face.image = std::make_shared<const Sprite>(EmojiSprite(*fonts, face.emoji));
+                face.pieceImage = nullptr;  // painted again with its emoji
+            } catch (const std::exception& e) {
+                log.Warning("tile face " + face.name + ": " + e.what());
+            }
+        }
+        if (!face.pieceImage) {
+            face.pieceImage = std::make_shared<const Sprite>(TilePieceSprite(face.image));
+            changed = true;
+        }
+    }
+    if (changed) CreateAllTileData();
+}
+
+std::vector<TileData> TileDataContainer::RandomTile(int limit, Random& source) {
+    MyExtensions::Shuffle(tileDatas, source);
+    const auto count =
+        static_cast<std::size_t>(std::clamp<int>(limit, 0, static_cast<int>(tileDatas.size())));
+    return {tileDatas.begin(), tileDatas.begin() + static_cast<std::ptrdiff_t>(count)};
 }
 
 }  // namespace tritile

@@ -2,10 +2,15 @@
 // The face catalogue: the faces a level's tiles are dealt from, made from an ordered list of face images.
 #include <vector>
 
+#include "runtime/core/Log.h"
+#include "runtime/core/Random.h"
+
 #include "board/TileData.h"
 #include "board/TileFaceImage.h"
 
 namespace tritile {
+
+class FontLibrary;
 
 class TileDataContainer {
   public:
@@ -21,6 +26,13 @@ class TileDataContainer {
     // Rebuilds the catalogue from the images: face i has id i, the image i and its name. Run it again once
     // the renderer has attached the sprites.
     void CreateAllTileData();
+
+    // Renders each face's emoji (when `fonts` is given) and the tile piece showing it, once: faces that have
+    // their pictures keep them. A face the font cannot draw is logged and shows a plain piece.
+    void AttachSprites(FontLibrary* fonts, const Logger& log);
+
+    // Shuffles the catalogue in place (its order stays shuffled) and returns its first `limit` faces.
+    std::vector<TileData> RandomTile(int limit, Random& source);
 };
 
 }  // namespace tritile

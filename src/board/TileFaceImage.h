@@ -11,6 +11,7 @@ struct TileFaceImage {
     std::string name;
     std::string emoji;  // one code point, drawn with Noto Color Emoji
     std::shared_ptr<const Sprite> image;
+    std::shared_ptr<const Sprite> pieceImage = nullptr;  // the tile piece showing it
 };
 
 }  // namespace tritile

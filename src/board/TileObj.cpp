@@ -1,14 +1,17 @@
 #include "board/TileObj.h"
 
 #include <algorithm>
+#include <cctype>
 #include <exception>
 
 #include "board/GridPosition.h"
 #include "board/PlayingManager.h"
+#include "game/GameManager.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Physics2D.h"
 #include "runtime/core/Scene.h"
 #include "runtime/render/SpriteRenderer.h"
+#include "runtime/ui/AnimationPlayer.h"
 
 namespace tritile {
 
@@ -28,7 +31,171 @@ std::vector<TileObj*> TilesOf(const std::vector<GridPosition*>& places) {
     return tiles;
 }
 
+std::string Upper(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// Critically damped approach to a target (no speed limit), stable at any frame step; never overshoots.
+Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float dt) {
+    smoothTime = std::max(0.0001f, smoothTime);
+    const float omega = 2.f / smoothTime;
+    const float x = omega * dt;
+    const float decay = 1.f / (1.f + x + 0.48f * x * x + 0.235f * x * x * x);
+    const Vec3 change = current - target;
+    const Vec3 temp = (velocity + change * omega) * dt;
+    velocity = (velocity - temp * omega) * decay;
+    Vec3 output = target + (change + temp) * decay;
+    const Vec3 toTarget = target - current, past = output - target;
+    if (toTarget.x * past.x + toTarget.y * past.y + toTarget.z * past.z > 0) {
+        output = target;
+        velocity = dt > 0 ? (output - target) * (1.f / dt) : Vec3{};
+    }
+    return output;
+}
+
 }  // namespace
+
+Vec3 TileObj::GetOriginPosition() const {
+    return _tp ? _tp->position : originPosition;
+}
+
+float TileObj::TileSize() const {
+    return gameObject()->localScale().x * sizeTileImage / 200.f;
+}
+
+void TileObj::SetTablePositionValue(GridPosition* place) {
+    _tp = place;
+    SetBeginPosition();
+}
+
+void TileObj::SetUp(int id, const TileData& tileImageType, bool reset) {
+    if (reset) Reset();
+    tileData = tileImageType;
+    TileOnBoxSelected = false;
+    // The name serves the diagnostic log only.
+    gameObject()->name =
+        std::to_string(id) + "_" + std::to_string(tileData.tileID) + "_" + Upper(tileData.tileName);
+    // A face without its piece picture (no fonts) keeps the plain piece the template gave it.
+    if (auto* image = tileImage.get(); image && tileData.pieceImage) image->sprite = *tileData.pieceImage;
+}
+
+void TileObj::Reset() {
+    isUpdate = false;
+    actionComplete = nullptr;
+    targetPosition = nullptr;
+    IsCompleted = IsScale = IsPlayingAnimation = false;
+    GameObject& self = *gameObject();
+    // A piece left mid-glide or mid-shake must not carry that into its next level.
+    scene().tweener().Cancel(self);
+    if (auto* shake = tileAnimation.get()) {
+        shake->Stop();
+        if (auto* image = tileImage.get(); image && image->gameObject() != &self)
+            image->gameObject()->SetLocalPosition({});
+    }
+    if (scaleOrigin <= 0) scaleOrigin = self.localScale().x;
+    self.SetPosition(kOutOfSight);
+    self.SetLocalScale({scaleOrigin, scaleOrigin, scaleOrigin});
+    isTileCanClick = false;
+    VisibleFadeObj(false);
+}
+
+void TileObj::Move(GameObject& target, float ratio, std::function<void()> onArrive) {
+    targetPosition = &target;
+    velocity = {};
+    actionComplete = std::move(onArrive);
+    ratioDst = ratio;
+    isUpdate = true;
+}
+
+void TileObj::OnDisable() {
+    // A pooled piece keeps no glide running: it would move (or call back) while it waits for reuse.
+    scene().tweener().Cancel(*gameObject());
+}
+
+void TileObj::Update() {
+    if (isUpdate) FollowStep();
+}
+
+void TileObj::FollowStep() {
+    GameObject* anchor = targetPosition.get();
+    if (!anchor) {
+        isUpdate = false;
+        return;
+    }
+    GameObject& self = *gameObject();
+    const Vec3 goal = anchor->position();
+    const Vec3 now = SmoothDamp(self.position(), goal, velocity, smoothSpeed, time().deltaTime());
+    if (Distance(now, goal) > kSnapDistance / ratioDst) {
+        self.SetPosition(now);
+        return;
+    }
+    self.SetPosition(goal);
+    isUpdate = false;
+    if (auto done = std::move(actionComplete)) {
+        actionComplete = nullptr;
+        done();
+    }
+}
+
+void TileObj::SetSelected(int sortingID, bool undo) {
+    if (undo) {
+        isUpdate = false;  // the glide takes it home; the tray anchor no longer pulls at it
+        if (_tp) {
+            scene().tweener().Move(*gameObject(), _tp->position, kUndoGlide).OnComplete([this] {
+                if (auto* image = tileImage.get(); image && _tp) image->sortingOrder = _tp->sorting;
+            });
+        }
+        TileOnBoxSelected = false;
+    }
+    UpdateNeighboursLocks(undo);
+    IsCompleted = !undo;
+    if (auto* image = tileImage.get()) image->sortingOrder = undo ? kUndoSorting : kTraySorting + sortingID;
+    // A piece in the tray cannot be tapped: a tap there reaches the board below it.
+    if (auto* c = collider.get()) c->SetEnabled(undo);
+}
+
+void TileObj::SelectWrong() {
+    if (auto* shake = tileAnimation.get()) shake->Play("Wrong");
+}
+
+void TileObj::SetBeginPosition() {
+    if (!_tp) return;
+    if (GameManager* game = Game(); game && game->MaxLayerInGame < _tp->Layer)
+        game->MaxLayerInGame = _tp->Layer;
+    StartRoutine(Entry());
+}
+
+GameManager* TileObj::Game() const {
+    return GameManager::Exists(scene()) ? GameManager::Instance(scene()) : nullptr;
+}
+
+Routine TileObj::Entry() {
+    const int layer = _tp->Layer;
+    co_await Wait(static_cast<float>(layer) * kEntryLayerDelay);
+    if (!_tp) co_return;
+    originPosition = _tp->position;
+    tileLayer = _tp->Layer;
+    if (auto* image = tileImage.get()) image->sortingOrder = _tp->sorting;
+    VisibleFadeObj(!isTileCanClick);
+    // Each piece flies in from the side of the board it lies on.
+    beginPosition = originPosition + Vec3{originPosition.x < 0 ? -dstBeginPosition : dstBeginPosition, 0, 0};
+    gameObject()->SetPosition(beginPosition);
+    gameObject()->name += "_" + std::to_string(tileLayer);
+    co_await Wait(kEntryPause);
+    scene().tweener().Move(*gameObject(), originPosition, kEntryGlide).OnComplete([this] {
+        if (auto* c = collider.get()) c->SetEnabled(true);
+    });
+    // The first piece of the top layer to glide in starts the level: the clock runs and taps count.
+    GameManager* game = Game();
+    if (game && game->MaxLayerInGame == tileLayer && !game->GetDataInGame().tutorial &&
+        !game->IsActiveButton) {
+        game->isUpdate = true;
+        game->IsActiveButton = true;
+        game->IsPlayingAnimation = false;
+        // BoosterManager VisibleButtons(true), 0.15 s later, goes here once the boosters exist.
+    }
+}
 
 void TileObj::GetAround() {
     if (!_tp) return;
