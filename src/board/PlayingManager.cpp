@@ -19,6 +19,8 @@
 #include "runtime/core/Scene.h"
 #include "runtime/platform/AdProvider.h"
 #include "runtime/render/FontLibrary.h"
+#include "ui/PopupManager.h"
+#include "ui/SoundManager.h"
 #include "ui/Timer.h"
 
 namespace tritile {
@@ -39,6 +41,10 @@ int ParseInt(std::string_view text) {
 GameManager* PlayingManager::Game() const {
     // Looked up by registration only: a scene without the hub (the lock tests) plays on without warnings.
     return GameManager::Exists(scene()) ? GameManager::Instance(scene()) : nullptr;
+}
+
+void PlayingManager::PlaySound(const std::string& name) const {
+    if (SoundManager::Exists(scene())) SoundManager::Instance(scene())->SoundPlayOneShot(name);
 }
 
 double PlayingManager::Now() const {
@@ -183,7 +189,7 @@ bool PlayingManager::DealBoard() {
 // ---- the play loop ----------------------------------------------------------------------------------------
 
 void PlayingManager::Update() {
-    // The open-popup check (PopupManager) goes here once popups exist.
+    if (const PopupManager* popups = PopupManager::Instance(scene()); popups && popups->IsPopupOpen()) return;
     if (GameManager* game = Game(); game && game->IsPlayingAnimation) return;
     if (Reached(ToTicks(Now() - timeNoClickTile), ToTicks(kIdleRefit))) {
         timeNoClickTile = Now() + kNoRefit;
@@ -223,7 +229,7 @@ void PlayingManager::SetSelectedTile(TileObj* tileClicked, bool hint) {
     if (hint) {
         tileClicked->VisibleFadeObj(false);
     } else {
-        // SoundManager "tile_touch" goes here once sound exists.
+        PlaySound("tile_touch");
         if (tileClicked->TileOnBoxSelected) return;
     }
     if (IsGameOver || (game && game->IsPlayingAnimation)) return;
@@ -312,7 +318,7 @@ void PlayingManager::RemoveTileSameID() {
         for (std::size_t i = 0; i < count; ++i) {
             TileObj* tile = record.tileObjs[i];
             tile->IsScale = true;
-            // SoundManager "tile_completed" goes here once sound exists.
+            PlaySound("tile_completed");
             if (i + 1 < count) {
                 TileEffect(*tile, false, nullptr, nullptr);
                 continue;
@@ -379,8 +385,9 @@ void PlayingManager::SecondChance() {
     GameManager* game = Game();
     if (game) game->isUpdate = false;
     VisibleTileSelected(true);
-    Timer::Schedule(*this, kResultDelay, [] {
-        // SoundManager "secondchance" and PopupManager's "secondchance" popup go here once they exist.
+    Timer::Schedule(*this, kResultDelay, [this] {
+        PlaySound("secondchance");
+        if (PopupManager* popups = PopupManager::Instance(scene())) popups->Show("secondchance");
     });
     // Input stays blocked until the popup's outcome clears it.
     if (game) game->IsPlayingAnimation = true;

@@ -6,6 +6,7 @@
 // The clickable set: every tile a lock evaluation has found free since the level began, minus the tiles
 // picked since, in the order they were first found free.
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "board/BoardGraph.h"
@@ -96,6 +97,7 @@ class PlayingManager : public SingletonComponent<PlayingManager> {
   private:
     GameManager* Game() const;
     double Now() const;  // game time, seconds
+    void PlaySound(const std::string& name) const;
     Routine Setup();
     // Step one of the set-up: the graph, the faces, the threes and the deal. False for a faulty layout.
     bool DealBoard();

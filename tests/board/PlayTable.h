@@ -2,6 +2,7 @@
 // The board as the game lays it out, headless: a camera over the board, the hub, the tile pool, the play
 // controller with both modes' tray anchors, and the scripted ad service. Levels start in GameManager's
 // order; taps go through the pointer at the tiles' screen positions, one frame down and one frame up.
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -14,7 +15,11 @@
 #include "game/GameManager.h"
 #include "runtime/core/Camera.h"
 #include "runtime/core/Scene.h"
+#include "runtime/platform/AudioDevice.h"
+#include "runtime/platform/AudioSource.h"
 #include "runtime/platform/ScriptedAdProvider.h"
+#include "ui/PopupManager.h"
+#include "ui/SoundManager.h"
 
 namespace tritile::test {
 
@@ -26,12 +31,34 @@ inline Cells IsolatedTiles(int count) {
     return cells;
 }
 
+// Remembers the clips it was asked to play.
+class HeardSounds : public AudioDevice {
+  public:
+    std::vector<std::string> clips;
+    int Count(const std::string& clip) const {
+        return static_cast<int>(std::count(clips.begin(), clips.end(), clip));
+    }
+
+    VoiceId Play(const std::string& clip, float, bool) override {
+        clips.push_back(clip);
+        return clips.size();
+    }
+    void Stop(VoiceId) override {}
+    void SetVolume(VoiceId, float) override {}
+    bool IsPlaying(VoiceId) const override { return false; }
+    void PlayMusic(const std::string&, float) override {}
+    void StopMusic() override {}
+    void SetMusicVolume(float) override {}
+    bool musicPlaying() const override { return false; }
+};
+
 class PlayTable {
   public:
     static constexpr float kFrame = 1 / 60.f;
 
     explicit PlayTable(std::uint64_t seed = 7) : scene(seed) {
         scene.Provide<AdProvider>(&ads);
+        scene.Provide<AudioDevice>(&heard);
         GameObject* eye = scene.CreateObject("Main Camera");
         eye->SetLocalPosition({0.3f, 5.4f, 0});
         camera = eye->AddComponent<Camera>();
@@ -39,6 +66,12 @@ class PlayTable {
 
         game = scene.CreateObject("GameManager")->AddComponent<GameManager>();
         game->dataInGame.tutorial = false;
+        GameObject* speaker = scene.CreateObject("SoundManager");
+        sounds = speaker->AddComponent<SoundManager>();
+        sounds->soundSource = speaker->AddComponent<AudioSource>();
+        sounds->soundClipInfors = {
+            {"tile_touch", "touch"}, {"tile_completed", "completed"}, {"secondchance", "chance"}};
+        popups = scene.CreateObject("PopupManager")->AddComponent<PopupManager>();
 
         GameObject* pool = scene.CreateObject("Tiles");
         assets = scene.CreateObject("AssetManager")->AddComponent<AssetManager>();
@@ -119,10 +152,14 @@ class PlayTable {
     }
     Vec3 SlotPosition(int i) const { return playing->tilesPointSelect.at(i)->position(); }
 
-    Scene scene;
+    // The services outlive the scene that uses them.
     ScriptedAdProvider ads;
+    HeardSounds heard;
+    Scene scene;
     Camera* camera = nullptr;
     GameManager* game = nullptr;
+    SoundManager* sounds = nullptr;
+    PopupManager* popups = nullptr;
     AssetManager* assets = nullptr;
     PlayingManager* playing = nullptr;
     GameObject* tray = nullptr;

@@ -111,9 +111,10 @@ TEST(Tray, AFullTrayLosesOrOffersASecondChance) {
             EXPECT_TRUE(b.playing->IsGameOver);
             EXPECT_TRUE(b.game->isUpdate);  // the result popup holds the clock
         }
-        // Further taps change nothing.
+        // Further taps change nothing; after a plain loss they are still heard.
         b.Pick(c.picks);
         EXPECT_EQ(b.playing->tilesSelected.size(), static_cast<std::size_t>(c.picks));
+        EXPECT_EQ(b.heard.Count("touch"), c.picks + (c.videoReady ? 0 : 1));
     }
 }
 
@@ -269,4 +270,41 @@ TEST(Tray, LeavingTilesNeitherDrawTheirFaceNorFillTheTray) {
     EXPECT_FALSE(table.playing->IsGameOver);  // seven entries, four of them live
     table.Advance(0.7f);
     EXPECT_EQ(table.TrayFaces(), (std::vector<int>{b, a, c, d}));
+}
+
+TEST(Tray, PicksAndMatchesAreHeardAndTapsWaitWhileAPopupIsOpen) {
+    OpenBoard b;
+    b.popups->PopupOpen.push_back("pause");
+    b.Pick(0);
+    EXPECT_TRUE(b.playing->tilesSelected.empty());
+    EXPECT_EQ(b.heard.Count("touch"), 0);
+    b.popups->PopupOpen.clear();
+    const Ticks first = b.Pick(0);
+    b.Pick(0);
+    b.Pick(0);
+    EXPECT_EQ(b.heard.Count("touch"), 3);
+    b.AdvanceTo(first, 0.23f - PlayTable::kFrame);
+    EXPECT_EQ(b.heard.Count("completed"), 0);
+    b.AdvanceTo(first, 0.23f);  // the first pick's removal step takes the match: one sound per tile
+    EXPECT_EQ(b.heard.Count("completed"), 3);
+}
+
+TEST(Tray, TheSecondChanceIsHeardAndShownAfterTheTrayFills) {
+    OpenBoard b;
+    GameObject* panel = b.scene.CreateUIObject("SecondChance");
+    auto* offer = panel->AddComponent<Popup>();
+    panel->SetActive(false);
+    b.popups->popupInfos.push_back({"secondchance", offer});
+    b.ads.SetRewardedReady(true);
+    for (int face = 0; face < 5; ++face) b.Pick(face);
+    const Ticks full = b.Pick(5);
+    b.Pick(6);  // the offer holds every tap back, unheard
+    EXPECT_EQ(b.heard.Count("touch"), 6);
+    b.AdvanceTo(full, 1.2f - PlayTable::kFrame);
+    EXPECT_EQ(b.heard.Count("chance"), 0);
+    EXPECT_FALSE(b.popups->IsPopupOpen());
+    b.AdvanceTo(full, 1.2f);
+    EXPECT_EQ(b.heard.Count("chance"), 1);
+    EXPECT_EQ(b.popups->LastPopupOpen(), "secondchance");
+    EXPECT_EQ(b.playing->tilesSelected.size(), 6u);
 }
