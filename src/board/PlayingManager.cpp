@@ -84,7 +84,9 @@ void PlayingManager::Reset() {
 }
 
 void PlayingManager::SetUpBoard() {
-    StartRoutine(Setup());
+    // A level started again before the last set-up finished: that one must not touch the new board.
+    StopRoutine(setupRoutine_);
+    setupRoutine_ = StartRoutine(Setup());
 }
 
 void PlayingManager::StartLevel() {

@@ -104,6 +104,7 @@ class PlayingManager : public SingletonComponent<PlayingManager> {
     void RemoveTileSameID();
     GameObject* Anchor(int index) const;  // the slot anchor of a tray index, the last one beyond the list
 
+    RoutineId setupRoutine_ = 0;
     Ref<GameManager> startLevelGame_;
     int startLevelSubscription_ = 0;
 };

@@ -194,3 +194,16 @@ TEST(LevelSetup, ALayoutWithoutLayerLinesGivesAnEmptyBoard) {
     EXPECT_FALSE(table.game->IsPlayingAnimation);
     EXPECT_TRUE(lines.lines.empty());
 }
+
+TEST(LevelSetup, ALevelStartedAgainMidSetUpKeepsOnlyTheNewSequence) {
+    PlayTable table;
+    table.StartLevel({IsolatedTiles(6)}, 2);
+    table.Advance(0.1f);
+    const Ticks again = table.scene.time().now;
+    table.StartLevel({IsolatedTiles(9)}, 3);
+    table.AdvanceTo(again, 0.2f - PlayTable::kFrame);
+    EXPECT_TRUE(table.playing->tilesCanClick.empty());  // the first sequence would have looked by now
+    EXPECT_TRUE(table.game->IsPlayingAnimation);
+    table.AdvanceTo(again, 0.21f);
+    EXPECT_EQ(table.playing->tilesCanClick.size(), 9u);
+}

@@ -308,3 +308,22 @@ TEST(Tray, TheSecondChanceIsHeardAndShownAfterTheTrayFills) {
     EXPECT_EQ(b.popups->LastPopupOpen(), "secondchance");
     EXPECT_EQ(b.playing->tilesSelected.size(), 6u);
 }
+
+TEST(Tray, AHintPickShowsItsOwnColoursAndLeavesLater) {
+    OpenBoard b;
+    std::vector<TileObj*> three;
+    for (TileObj* t : b.playing->tilesOnLevel)
+        if (t->GetID() == b.faces[0]) three.push_back(t);
+    ASSERT_EQ(three.size(), 3u);
+    three[0]->VisibleFadeObj(true);
+    b.playing->SetSelectedTile(three[0], true);
+    EXPECT_EQ(three[0]->tileImage->color, Color::White());
+    EXPECT_EQ(b.heard.Count("touch"), 0);  // the booster makes its own sound
+    const Ticks last = b.scene.time().now;
+    b.playing->SetSelectedTile(three[1], true);
+    b.playing->SetSelectedTile(three[2], true);
+    b.AdvanceTo(last, 0.6f - PlayTable::kFrame);
+    EXPECT_FALSE(three[0]->IsScale);
+    b.AdvanceTo(last, 0.6f);
+    EXPECT_TRUE(three[0]->IsScale);
+}
