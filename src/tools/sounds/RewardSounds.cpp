@@ -68,13 +68,13 @@ SoundBuffer RewardSounds::GiftOpen() {
     const FmVoice pad(glow);
     for (int note : {84, 88, 91, 95}) out.Mix(pad.Render(MidiHz(note), 1.2), At(0.42), 0.09f);
     const ModalVoice tinkle({{1, 1.f, 0.22}, {2.0, 0.25f, 0.12}, {3.0, 0.08f, 0.06}});
-    constexpr int kScale[] = {0, 2, 4, 7, 9};
+    // Two octaves of C pentatonic up, then a few steps back down as the shower settles.
+    constexpr int kShower[] = {84, 86, 88, 91, 93, 96, 98, 100, 103, 105, 103, 100, 98, 96, 93, 91};
     Noise chance(19);
     for (int i = 0; i < 16; ++i) {
-        const int note = 84 + 12 * (i / 5) + kScale[i % 5];
         const double at = 0.42 + 0.05 * i + chance.Range(-0.01, 0.01);
-        const auto gain = static_cast<float>(chance.Range(0.18, 0.32));
-        out.Mix(tinkle.Render(MidiHz(std::min(note, 105)), kLength - at), At(at), gain);
+        const auto gain = static_cast<float>(chance.Range(0.18, 0.32)) * (i < 10 ? 1.f : 0.7f);
+        out.Mix(tinkle.Render(MidiHz(kShower[i]), kLength - at), At(at), gain);
     }
     Reverb::AddTo(out, 0.45f, {0.88, 0.3, 0.025});
     Mastering::FinishEffect(out, -3, 0.35);

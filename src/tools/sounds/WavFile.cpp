@@ -98,11 +98,19 @@ Result<bool> WavFile::Write(const std::filesystem::path& file, const SoundBuffer
     {
         std::ofstream out(partial, std::ios::binary | std::ios::trunc);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (!out.flush()) return Result<bool>::Fail("cannot write " + partial.string());
+        if (!out.flush()) {
+            std::error_code ignored;
+            std::filesystem::remove(partial, ignored);
+            return Result<bool>::Fail("cannot write " + partial.string());
+        }
     }
     std::error_code ec;
     std::filesystem::rename(partial, file, ec);
-    if (ec) return Result<bool>::Fail("cannot rename " + partial.string() + ": " + ec.message());
+    if (ec) {
+        const std::string why = ec.message();
+        std::filesystem::remove(partial, ec);
+        return Result<bool>::Fail("cannot rename " + partial.string() + ": " + why);
+    }
     return Result<bool>::Ok(true);
 }
 
