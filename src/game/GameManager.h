@@ -116,6 +116,17 @@ class GameManager : public SingletonComponent<GameManager> {
     void OnApplicationPause(bool paused);
     void OnApplicationQuit();
 
+    // Languages. The packed tables are read once, at start-up; without them the game has one built-in
+    // English table named "ENGLISH".
+    static constexpr const char* kLanguagePath = "Language/Language";
+    void LoadLanguage();
+    // The table at the record's currentLanguage; null when none is loaded at that index.
+    const LanguageInfor* GetCurrentLanguage() const;
+    std::vector<LanguageObj>& GetLanguageObjs() { return languages; }
+    // Makes the table at `languageIndex` the interface language and raises ChangeLanguage; an index without
+    // a table is refused with a warning.
+    void UpdateLanguage(int languageIndex);
+
     // Hides every header piece, then shows those at `indices`.
     void ShowHeader(const std::vector<int>& indices);
     static void VisibleObjs(const std::vector<Ref<GameObject>>& objects, bool visible);

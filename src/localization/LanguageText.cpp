@@ -1,0 +1,36 @@
+#include "localization/LanguageText.h"
+
+#include "game/GameManager.h"
+#include "runtime/ui/Text.h"
+
+namespace tritile {
+
+void LanguageText::Awake() {
+    if (!languageText) languageText = GetComponent<Text>();
+    if (!languageText) log().Warning("[LanguageText] no text label on " + gameObject()->name);
+    GameManager* manager = GameManager::Instance(scene());
+    if (!manager) return;
+    manager_ = manager;
+    subscription_ = manager->ChangeLanguage.Subscribe([this] { UpdateLanguage(); });
+}
+
+void LanguageText::Start() {
+    UpdateLanguage();
+}
+
+void LanguageText::OnDestroy() {
+    // The hub may go first when the scene is torn down.
+    if (GameManager* manager = manager_.get()) manager->ChangeLanguage.Unsubscribe(subscription_);
+    manager_ = nullptr;
+}
+
+void LanguageText::UpdateLanguage() {
+    Text* label = languageText.get();
+    GameManager* manager = manager_.get();
+    if (!label || !manager) return;
+    const LanguageInfor* current = manager->GetCurrentLanguage();
+    if (!current) return;
+    if (const std::string* text = current->languageData.Find(languageType)) label->text = *text;
+}
+
+}  // namespace tritile
