@@ -7,7 +7,6 @@ namespace tritile {
 
 void LanguageText::Awake() {
     if (!languageText) languageText = GetComponent<Text>();
-    if (!languageText) log().Warning("[LanguageText] no text label on " + gameObject()->name);
     GameManager* manager = GameManager::Instance(scene());
     if (!manager) return;
     manager_ = manager;
@@ -15,6 +14,9 @@ void LanguageText::Awake() {
 }
 
 void LanguageText::Start() {
+    // A layout may add the label after this component.
+    if (!languageText) languageText = GetComponent<Text>();
+    if (!languageText) log().Warning("[LanguageText] no text label on " + gameObject()->name);
     UpdateLanguage();
 }
 
