@@ -33,7 +33,7 @@ TEST(LoadLanguage, WithoutPackedTextTheBuiltInEnglishTable) {
     EXPECT_EQ(gm.languageDataList[0].languageData, LanguageData());
     ASSERT_EQ(gm.GetCurrentLanguage(), &gm.languageDataList[0]);
     EXPECT_EQ(gm.GetCurrentLanguage()->languageData.times, "Times");
-    EXPECT_EQ(game.lines.Count("[GameManager]"), 0);  // a missing text is expected, not a fault
+    EXPECT_EQ(game.lines.Count("language tables"), 0);  // a missing text is expected, not a fault
 }
 
 TEST(LoadLanguage, TakesThePackedTablesInFileOrder) {

@@ -113,7 +113,7 @@ TEST(PackedLanguages, TheHubLoadsThemFromTheAssets) {
     game.scene.Provide<TextLoader>(&assets);
     const GameManager& gm = game.Manager();
     EXPECT_EQ(gm.languageDataList, PackedTables());
-    EXPECT_EQ(game.lines.Count("[GameManager]"), 0);
+    EXPECT_EQ(game.lines.Count("language tables"), 0);
 }
 
 TEST(PackedLanguages, EveryLanguageIsComplete) {
