@@ -34,7 +34,7 @@ void GameManager::Awake() {
         pauseSubscription_ = app_->OnPause().Subscribe([this](bool paused) { OnApplicationPause(paused); });
         quitSubscription_ = app_->OnQuit().Subscribe([this] { OnApplicationQuit(); });
     }
-    LoadLanguage();  // right after the player record is loaded
+    StartUp();
 }
 
 void GameManager::OnDestroy() {

@@ -3,6 +3,8 @@
 // the other parts read and set, the live player record, three events and a few display utilities. The level
 // flow, the clock, gold, the daily challenge, languages and themes add their operations here as they are
 // built.
+#include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "game/LevelData.h"
 #include "game/ThemeData.h"
 #include "runtime/core/Ref.h"
+#include "runtime/core/Routine.h"
 #include "runtime/platform/EventList.h"
 #include "ui/SingletonComponent.h"
 
@@ -127,6 +130,35 @@ class GameManager : public SingletonComponent<GameManager> {
     // a table is refused with a warning.
     void UpdateLanguage(int languageIndex);
 
+    // The level clock and stars. Star time k is the longest clock that still earns k stars; T0 is also the
+    // length of the clock, where it stops.
+    void CaculatorTimeEarnStar(int totalTileInLevel);
+    void CountTimePlayGame(bool play) { isUpdate = play; }
+    // Takes `value` seconds off the clock (a removed triple); the clock may go below zero.
+    void UpdateTime(float value);
+    int CaculatorStarWinGame() const;
+    void RefeshStar();
+    void RefeshPositionStar();
+    // Moves an image's fill to `fillAmount`, at most `smoothSpeed` a frame for 0.6 s, then calls `action`.
+    Routine AnimationProgressSlider(Ref<Image> processImage, float fillAmount, float smoothSpeed,
+                                    std::function<void()> action, float waitTimeBegin);
+    // Whole seconds, halves to the even number (2.5 gives 2, 3.5 gives 4).
+    static int RoundToWholeSeconds(double seconds);
+
+    // The level flow.
+    void SetGameMode(GameMode mode) { gameMode = mode; }
+    void PlayGameLastLevel();
+    void PlayGameSelectLevel(int level) { SetupGame(level); }
+    void PlayGameLevelCustom(std::shared_ptr<LevelData> levelData);
+    void SetupGame(int level);
+    bool OutRangeLevel() const;
+    // Records the outcome of the current level (a loss when `gameOver`) and hands it on.
+    void ResultGame(bool gameOver);
+    void GoHome();
+    // Raised at the end of ResultGame with the result's data: [0] the rounded clock, [1] the level's best
+    // time, [2] the stars earned (0 for a loss).
+    EventList<std::array<int, 3>> ResultRecorded;
+
     // Hides every header piece, then shows those at `indices`.
     void ShowHeader(const std::vector<int>& indices);
     static void VisibleObjs(const std::vector<Ref<GameObject>>& objects, bool visible);
@@ -135,10 +167,14 @@ class GameManager : public SingletonComponent<GameManager> {
 
   protected:
     void Awake() override;
+    void FixedUpdate() override;
     void OnDestroy() override;
 
   private:
     KeyValueStore* Store() const;
+    // The start of a run, in order: frame rate and single touch, the level lists, the ads and their banner,
+    // the player record, the languages, test mode.
+    void StartUp();
 
     bool loaded_ = false;
     AppServices* app_ = nullptr;

@@ -113,10 +113,13 @@ TEST(PlayerRecord, FirstStartWithAnEmptyStoreIsANewPlayer) {
     for (const Case& c : cases) {
         CountingStore store;
         GameScene game(store, c.today);
-        GameManager& gm = game.Manager();
+        // The new player's record is configured before the manager starts, as the layout does.
+        GameObject* laidOut = game.scene.CreateObject("GameManager");
+        laidOut->SetActive(false);
+        GameManager& gm = *laidOut->AddComponent<GameManager>();
         gm.dataInGameDefault.gold = 300;
         gm.dataInGameDefault.themesOwned = {0, 2};
-        gm.LoadData();
+        laidOut->SetActive(true);
 
         DataInGame expected = gm.dataInGameDefault;
         expected.rewardIndex = -1;
@@ -133,12 +136,12 @@ TEST(PlayerRecord, SavedAndLoadedAgainReproducesEveryField) {
     const DataInGame saved = EveryFieldSet();
     {
         GameScene first(store);
-        first.Manager().LoadData();
+        first.Manager();  // start-up loads the record
         first.Manager().GetDataInGame() = saved;
         first.Manager().SaveData();
     }
     GameScene second(store);
-    second.Manager().LoadData();
+    second.Manager();  // start-up loads the record
     EXPECT_EQ(second.Manager().GetDataInGame(), saved);
     EXPECT_FALSE(store.Has(GameManager::kUnreadableKey));
 }
@@ -150,7 +153,7 @@ TEST(PlayerRecord, StoredDailyStringWinsOverTheStoredList) {
     stored.levelIndexDailyData = R"({"private_ad":[3,17]})";
     store.Set("DataInGame", ToJsonText(stored));
     GameScene game(store);
-    game.Manager().LoadData();
+    game.Manager();  // start-up loads the record
     EXPECT_EQ(game.Manager().GetDataInGame().levelIndexDaily, (std::vector<int>{3, 17}));
 }
 
@@ -160,7 +163,6 @@ TEST(PlayerRecord, MembersMissingFromAnOlderRecordTakeTheirConstructedValues) {
               R"({"gold":7,"lastLevel":4,"tutorial":false,"themesOwned":[1],"someOldMember":3})");
     GameScene game(store);
     GameManager& gm = game.Manager();
-    gm.LoadData();
 
     DataInGame expected;  // constructed, not the new player's record: this player has played
     expected.gold = 7;
@@ -185,7 +187,6 @@ TEST(PlayerRecord, UnreadableRecordIsKeptAsideAndTheGameStartsAfresh) {
         store.Set("DataInGame", text);
         GameScene game(store);
         GameManager& gm = game.Manager();
-        gm.LoadData();
 
         EXPECT_EQ(gm.GetDataInGame().gold, gm.dataInGameDefault.gold) << text;
         EXPECT_EQ(gm.GetDataInGame().rewardIndex, -1) << text;
@@ -204,7 +205,6 @@ TEST(PlayerRecord, PauseResumeAndQuitEachLogAndWriteTheRecord) {
     CountingStore store;
     GameScene game(store);
     GameManager& gm = game.Manager();
-    gm.LoadData();
     gm.GetDataInGame().gold = 55;
 
     game.app.RaisePause(true);
@@ -226,16 +226,21 @@ TEST(PlayerRecord, NothingIsWrittenBeforeTheRecordIsLoaded) {
     store.Set("DataInGame", ToJsonText(EveryFieldSet()));
     const std::string saved = store.Get("DataInGame");
     GameScene game(store);
-    game.Manager();
-    game.app.RaisePause(true);  // the application went away during start-up
+    // A manager laid out but not yet started (its object inactive) has loaded nothing to write.
+    GameObject* waiting = game.scene.CreateObject("Waiting");
+    waiting->SetActive(false);
+    auto* gm = waiting->AddComponent<GameManager>();
+    gm->SaveData();
     EXPECT_EQ(store.Get("DataInGame"), saved);
     EXPECT_EQ(store.writes["DataInGame"], 1);
+    waiting->SetActive(true);  // start-up loads the record
+    EXPECT_EQ(gm->GetDataInGame(), EveryFieldSet());
 }
 
 TEST(PlayerRecord, HandlersLeaveWithTheManager) {
     CountingStore store;
     GameScene game(store);
-    game.Manager().LoadData();
+    game.Manager();  // start-up loads the record
     game.manager->gameObject()->Destroy();
     game.app.RaisePause(true);
     EXPECT_EQ(store.writes["DataInGame"], 0);

@@ -1,0 +1,161 @@
+// The start of a run, the choice of a level, its set-up and the recording of its result.
+#include <cmath>
+#include <string>
+
+#include "board/PlayingManager.h"
+#include "game/DataGameContainer.h"
+#include "game/GameManager.h"
+#include "runtime/core/Scene.h"
+#include "runtime/platform/AdProvider.h"
+#include "runtime/platform/AppServices.h"
+#include "runtime/platform/KeyValueStore.h"
+#include "runtime/ui/Image.h"
+#include "runtime/ui/Text.h"
+#include "ui/PopupManager.h"
+#include "ui/SoundManager.h"
+
+namespace tritile {
+
+namespace {
+
+void Play(Scene& scene, const char* sound) {
+    if (SoundManager* sounds = SoundManager::Exists(scene) ? SoundManager::Instance(scene) : nullptr)
+        sounds->SoundPlayOneShot(sound);
+}
+
+// The level lists; a scene without them (a test of the record alone) has none, quietly.
+DataGameContainer* Levels(Scene& scene) {
+    return DataGameContainer::Exists(scene) ? DataGameContainer::Instance(scene)
+                                            : scene.FindComponent<DataGameContainer>();
+}
+
+}  // namespace
+
+int GameManager::RoundToWholeSeconds(double seconds) {
+    // Spelled out rather than left to the floating-point rounding mode, which any library may change.
+    const double whole = std::floor(seconds);
+    const double rest = seconds - whole;
+    const bool up = rest > 0.5 || (rest == 0.5 && std::fmod(whole, 2.0) != 0.0);
+    return static_cast<int>(up ? whole + 1 : whole);
+}
+
+void GameManager::StartUp() {
+    if (app_) {
+        app_->SetTargetFrameRate(60);
+        app_->SetMultiTouch(false);
+    }
+    DataGameContainer* levels = Levels(scene());
+    if (levels) levels->Initialized();
+    if (AdProvider* ads = scene().Service<AdProvider>()) {
+        ads->StartAds();
+        ads->ShowBannerAd(BannerPosition::Bottom, BannerType::Standard);
+    }
+    LoadData();
+    LoadLanguage();
+    if (testMode && levels) {
+        KeyValueStore* store = Store();
+        for (const auto& level : levels->GetLevelsNormalData()) {
+            level->levelStats.star = scene().random().Range(1, 3);
+            level->levelStats.isComplete = true;
+            if (store) level->Save(*store);
+        }
+        dataInGame.lastLevel = static_cast<int>(levels->GetLevelsNormalData().size()) - 1;
+    }
+    // UpdateGold(testMode ? 60000 : 0, true) goes here once gold exists.
+    // ChangeTheme(false) goes here once themes exist.
+    // The "dailybonus" popup opens here, on the first start of a new calendar day, once the daily bonus
+    // exists.
+}
+
+bool GameManager::OutRangeLevel() const {
+    const DataGameContainer* levels = Levels(const_cast<Scene&>(scene()));
+    const int count = levels ? static_cast<int>(levels->GetLevelsNormalData().size()) : 0;
+    return dataInGame.lastLevel > count - 1;
+}
+
+void GameManager::PlayGameLastLevel() {
+    // OnOpenRate() goes here, every LEVEL_SHOW_RATE_US levels until the player has rated, once the rating
+    // prompt exists.
+    int level = dataInGame.lastLevel;
+    if (OutRangeLevel()) {
+        const DataGameContainer* levels = Levels(scene());
+        level = levels ? static_cast<int>(levels->GetLevelsNormalData().size()) - 1 : 0;
+    }
+    SetupGame(level);
+}
+
+void GameManager::PlayGameLevelCustom(std::shared_ptr<LevelData> levelData) {
+    if (!levelData) return;
+    currentLevelData = std::move(levelData);
+    testLevelEditor = true;
+    SetupGame(currentLevelData->id);
+}
+
+void GameManager::SetupGame(int level) {
+    scene().tweener().CancelAll();
+    if (PopupManager* popups = PopupManager::Instance(scene())) popups->ClearPopup();
+    Play(scene(), "startplay");
+
+    IsActiveButton = false;
+    timeLevel = 0;
+    starsLevel = 3;
+    VisibleObjs(stars, true);
+
+    sb.clear();
+    const LanguageInfor* language = GetCurrentLanguage();
+    const LanguageData defaults;
+    const LanguageData& texts = language ? language->languageData : defaults;
+    if (gameMode == GameMode::NORMAL)
+        sb += texts.level + " " + std::to_string(level + 1);
+    else
+        sb += texts.dailyChallenge;
+    if (Text* title = levelNameText.get()) title->text = sb;
+    if (Image* bar = progressTime.get()) bar->fillAmount = 1;
+
+    if (testLevelEditor) {
+        testLevelEditor = false;
+    } else if (const DataGameContainer* levels = Levels(scene())) {
+        const auto& list =
+            gameMode == GameMode::NORMAL ? levels->GetLevelsNormalData() : levels->GetLevelsDailyData();
+        if (level < 0 || level >= static_cast<int>(list.size())) {
+            log().Error("[GameManager] SetupGame: there is no level " + std::to_string(level));
+            return;
+        }
+        currentLevelData = list[static_cast<std::size_t>(level)];
+    }
+    IsPlayingAnimation = true;
+    ShowHeader({0, 3, 4, 6});
+    if (PlayingManager* playing = PlayingManager::Instance(scene())) {
+        playing->Reset();
+        playing->SetUpBoard();
+    }
+    RefeshPositionStar();
+    StartLevel.Raise();
+}
+
+void GameManager::ResultGame(bool gameOver) {
+    IsGameOver = gameOver;
+    std::array<int, 3> data{RoundToWholeSeconds(timeLevel), 0, 0};
+    if (gameOver) {
+        Play(scene(), "gameover");
+    } else {
+        Play(scene(), "win");
+        data[2] = CaculatorStarWinGame();
+        if (gameMode == GameMode::NORMAL) {
+            if (!currentLevelData->IsLevelCompleted()) dataInGame.lastLevel += 1;
+            if (KeyValueStore* store = Store()) currentLevelData->LevelComplete(data[2], data[0], *store);
+        }
+        // DAILY: the day's calendar record is completed and saved, IsWinDaily set and DayComplete raised
+        // here, once the calendar exists.
+    }
+    data[1] = currentLevelData->levelStats.bestTime;
+    if (PopupManager* popups = PopupManager::Instance(scene()); popups && popups->GetPopupById("result"))
+        popups->Show("result", {data[0], data[1], data[2]});
+    ResultRecorded.Raise(data);
+}
+
+void GameManager::GoHome() {
+    ReturnHome.Raise();
+}
+
+}  // namespace tritile
