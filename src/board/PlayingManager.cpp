@@ -147,7 +147,7 @@ bool PlayingManager::DealBoard() {
         return false;
     }
 
-    // CaculatorTimeEarnStar(2 * (tileCount / 3)) goes here once the level clock exists on GameManager.
+    if (game) game->CaculatorTimeEarnStar(2 * (tileCount / 3));
 
     tilesDataGame.clear();
     tilesDataGame = tileDataContainer.RandomTile(limitTileShow, scene().random());
@@ -326,7 +326,7 @@ void PlayingManager::RemoveTileSameID() {
                 continue;
             }
             TileEffect(*tile, true, &record, [this](int /*combo*/) {
-                // GameManager UpdateTime(TIME_FIND_3_SAME_TILE) goes here once the level clock exists.
+                if (GameManager* game = Game()) game->UpdateTime(game->TIME_FIND_3_SAME_TILE);
                 RefeshPositonSelectTile();
             });
         }
@@ -369,23 +369,23 @@ void PlayingManager::RefeshPositonSelectTile() {
 
 void PlayingManager::WinGame() {
     if (!tilesOnLevel.empty()) return;
-    if (GameManager* game = Game()) game->isUpdate = false;
-    Timer::Schedule(*this, kResultDelay, [] {
-        // GameManager ResultGame(false) goes here once the level flow exists.
+    if (GameManager* game = Game()) game->CountTimePlayGame(false);
+    Timer::Schedule(*this, kResultDelay, [this] {
+        if (GameManager* game = Game()) game->ResultGame(false);
     });
 }
 
 void PlayingManager::GameOver() {
     VisibleTileSelected(true);
     IsGameOver = true;
-    Timer::Schedule(*this, kResultDelay, [] {
-        // GameManager ResultGame(true) goes here once the level flow exists.
+    Timer::Schedule(*this, kResultDelay, [this] {
+        if (GameManager* game = Game()) game->ResultGame(true);
     });
 }
 
 void PlayingManager::SecondChance() {
     GameManager* game = Game();
-    if (game) game->isUpdate = false;
+    if (game) game->CountTimePlayGame(false);
     VisibleTileSelected(true);
     Timer::Schedule(*this, kResultDelay, [this] {
         PlaySound("secondchance");

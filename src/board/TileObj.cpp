@@ -190,7 +190,7 @@ Routine TileObj::Entry() {
     GameManager* game = Game();
     if (game && game->MaxLayerInGame == tileLayer && !game->GetDataInGame().tutorial &&
         !game->IsActiveButton) {
-        game->isUpdate = true;
+        game->CountTimePlayGame(true);
         game->IsActiveButton = true;
         game->IsPlayingAnimation = false;
         // BoosterManager VisibleButtons(true), 0.15 s later, goes here once the boosters exist.

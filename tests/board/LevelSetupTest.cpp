@@ -27,6 +27,7 @@ TEST(LevelSetup, EveryFaceComesOnceBeforeAnyComesAgain) {
         table.StartLevel({IsolatedTiles(18)}, 4);
         ASSERT_EQ(table.playing->tilesOnLevel.size(), 18u);
         ASSERT_EQ(table.playing->tilesDataGame.size(), 4u);
+        EXPECT_EQ(table.game->timeEarnStarInLevel.front(), 2 * 6 * 10);  // star times from the threes
         const std::vector<int> threes = table.FacesOfThrees();
         EXPECT_EQ(std::set<int>(threes.begin(), threes.begin() + 4).size(), 4u) << "seed " << seed;
         EXPECT_NE(threes[4], threes[5]) << "seed " << seed;  // each face at most twice

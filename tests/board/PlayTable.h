@@ -3,6 +3,7 @@
 // controller with both modes' tray anchors, and the scripted ad service. Levels start in GameManager's
 // order; taps go through the pointer at the tiles' screen positions, one frame down and one frame up.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -17,6 +18,7 @@
 #include "runtime/core/Scene.h"
 #include "runtime/platform/AudioDevice.h"
 #include "runtime/platform/AudioSource.h"
+#include "runtime/platform/MemoryKeyValueStore.h"
 #include "runtime/platform/ScriptedAdProvider.h"
 #include "ui/PopupManager.h"
 #include "ui/SoundManager.h"
@@ -59,6 +61,7 @@ class PlayTable {
     explicit PlayTable(std::uint64_t seed = 7) : scene(seed) {
         scene.Provide<AdProvider>(&ads);
         scene.Provide<AudioDevice>(&heard);
+        scene.Provide<KeyValueStore>(&store);
         GameObject* eye = scene.CreateObject("Main Camera");
         eye->SetLocalPosition({0.3f, 5.4f, 0});
         camera = eye->AddComponent<Camera>();
@@ -66,6 +69,7 @@ class PlayTable {
 
         game = scene.CreateObject("GameManager")->AddComponent<GameManager>();
         game->dataInGame.tutorial = false;
+        game->ResultRecorded.Subscribe([this](std::array<int, 3>) { results.push_back(scene.time().now); });
         GameObject* speaker = scene.CreateObject("SoundManager");
         sounds = speaker->AddComponent<SoundManager>();
         sounds->soundSource = speaker->AddComponent<AudioSource>();
@@ -155,9 +159,11 @@ class PlayTable {
     // The services outlive the scene that uses them.
     ScriptedAdProvider ads;
     HeardSounds heard;
+    MemoryKeyValueStore store;
     Scene scene;
     Camera* camera = nullptr;
     GameManager* game = nullptr;
+    std::vector<Ticks> results;  // when GameManager recorded a level's result
     SoundManager* sounds = nullptr;
     PopupManager* popups = nullptr;
     AssetManager* assets = nullptr;

@@ -76,10 +76,12 @@ TEST(Tray, AMatchLeavesTheRestInPlaceUntilTheTrayClosesUp) {
 
     b.AdvanceTo(pick, 0.63f - PlayTable::kFrame);
     EXPECT_EQ(b.TrayFaces(), b.Faces({0, 0, 0, 1, 2}));
+    const float clock = b.game->timeLevel;
     EXPECT_EQ(b.playing->tilesSelected[3]->gameObject()->position(), b.SlotPosition(3));
     EXPECT_EQ(b.playing->tilesSelected[4]->gameObject()->position(), b.SlotPosition(4));
     b.AdvanceTo(pick, 0.63f);
     EXPECT_EQ(b.TrayFaces(), b.Faces({1, 2}));
+    EXPECT_NEAR(b.game->timeLevel, clock - b.game->TIME_FIND_3_SAME_TILE, 0.03f);  // the triple's bonus
     EXPECT_EQ(b.playing->tileSelectCount, 2);
     for (const TileObj* t : matched) EXPECT_FALSE(t->gameObject()->activeSelf());  // back in the pool
     EXPECT_EQ(b.playing->tilesSelected[0]->tileImage->sortingOrder, 20000);
@@ -111,6 +113,11 @@ TEST(Tray, AFullTrayLosesOrOffersASecondChance) {
             EXPECT_TRUE(b.playing->IsGameOver);
             EXPECT_TRUE(b.game->isUpdate);  // the result popup holds the clock
         }
+        b.Advance(1.2f - 2 * PlayTable::kFrame);
+        EXPECT_TRUE(b.results.empty());
+        b.Frame();
+        EXPECT_EQ(b.results.size(), c.videoReady ? 0u : 1u);  // a loss, unless the offer decides
+        EXPECT_EQ(b.game->IsGameOver, !c.videoReady);
         // Further taps change nothing; after a plain loss they are still heard.
         b.Pick(c.picks);
         EXPECT_EQ(b.playing->tilesSelected.size(), static_cast<std::size_t>(c.picks));
@@ -162,6 +169,11 @@ TEST(Tray, ClearingTheBoardWinsAfterTheLastRemovalStep) {
     EXPECT_TRUE(table.game->isUpdate);
     table.AdvanceTo(last, 0.23f);
     EXPECT_FALSE(table.game->isUpdate);  // the clock stops at the win
+    table.AdvanceTo(last, 0.23f + 1.2f - PlayTable::kFrame);
+    EXPECT_TRUE(table.results.empty());
+    table.AdvanceTo(last, 0.23f + 1.2f);
+    ASSERT_EQ(table.results.size(), 1u);
+    EXPECT_FALSE(table.game->IsGameOver);
 }
 
 TEST(Tray, TheCameraRefitsOnceAfterThreeIdleSeconds) {
