@@ -1,0 +1,38 @@
+#include "ui/screens/NextLevelText.h"
+
+#include <algorithm>
+
+#include "game/DataGameContainer.h"
+#include "game/GameManager.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/ui/Text.h"
+
+namespace tritile {
+
+void NextLevelText::Awake() {
+    if (!label) label = GetComponent<Text>();
+}
+
+int NextLevelText::NextLevelNumber() const {
+    GameManager* game = GameManager::Instance(scene());
+    if (!game) return 1;
+    int level = game->GetDataInGame().lastLevel;
+    if (DataGameContainer* levels = DataGameContainer::Instance(scene())) {
+        const int count = static_cast<int>(levels->GetLevelsNormalData().size());
+        if (count > 0) level = std::min(level, count - 1);
+    }
+    return std::max(level, 0) + 1;
+}
+
+std::string NextLevelText::Caption() const {
+    return "Level " + std::to_string(NextLevelNumber());
+}
+
+void NextLevelText::Update() {
+    Text* text = label.get();
+    if (!text) return;
+    // Compared first: a changed string makes the label rasterise again.
+    if (std::string caption = Caption(); caption != text->text) text->text = std::move(caption);
+}
+
+}  // namespace tritile

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "ScreensFixture.h"
+#include "board/TileObj.h"
+#include "ui/screens/AdjustActionRectTransformChanged.h"
+
+using namespace tritile;
+using namespace tritile::testing;
+
+namespace {
+
+int ActiveTiles(const AssetManager& assets) {
+    int active = 0;
+    for (const TileObj* tile : assets.tiles) active += tile->gameObject()->activeSelf() ? 1 : 0;
+    return active;
+}
+
+}  // namespace
+
+// Whichever screen the player leaves the board for, the board is cleared and the trays are put away.
+TEST(GameScreen, LeavingByAnyRouteResetsTheBoard) {
+    for (const char* route : {"menu", "levels", "calendar"}) {
+        SCOPED_TRACE(route);
+        ScreensFixture f;
+        f.menu->OnEventPlay();
+        f.Advance(1.f);
+        ASSERT_EQ(ActiveTiles(*f.assets), 3);
+        ASSERT_FALSE(f.playing->tilesCanClick.empty());
+        f.playing->countTileClick = 2;
+        f.trayNormal->SetActive(true);
+        f.trayDaily->SetActive(true);
+
+        f.screens->Show(route);
+        EXPECT_EQ(ActiveTiles(*f.assets), 0);
+        EXPECT_TRUE(f.playing->tilesCanClick.empty());
+        EXPECT_EQ(f.playing->countTileClick, 0);
+        EXPECT_FALSE(f.trayNormal->activeSelf());
+        EXPECT_FALSE(f.trayDaily->activeSelf());
+    }
+}
+
+// The device back key on the board screen: nothing during the tutorial or a board animation; otherwise it
+// closes the top popup, or opens the settings.
+TEST(GameScreen, BackKeyWaitsForTheTutorialAndAnimationsThenTogglesTheSettings) {
+    struct Case {
+        const char* name;
+        bool tutorial, animating, settingOpen;
+        bool settingOpenAfter;
+    };
+    for (const Case c :
+         {Case{"tutorial", true, false, false, false}, Case{"tutorial, open", true, false, true, true},
+          Case{"animation", false, true, false, false}, Case{"play", false, false, false, true},
+          Case{"play, open", false, false, true, false}}) {
+        SCOPED_TRACE(c.name);
+        ScreensFixture f;
+        f.screens->Show("game");
+        if (c.settingOpen) f.Open("setting");
+        f.game->dataInGame.tutorial = c.tutorial;
+        f.game->IsPlayingAnimation = c.animating;
+        f.PressBack();
+        f.Advance(0.5f);
+        EXPECT_EQ(f.Shown("setting"), c.settingOpenAfter);
+        EXPECT_EQ(f.Current(), "game");
+    }
+}
+
+TEST(GameScreen, TrayHoldersFollowTheInterfaceAnchor) {
+    ScreensFixture f;
+    GameObject* anchor = f.gameScreen->gameObject()->CreateUIChild("Place Block");
+    anchor->rect()->anchoredPosition = {40, -300};
+    f.gameScreen->placeBlockUI = anchor;
+    f.gameScreen->range = {0, 0.5f, 0};
+    f.Frame();
+    const Vec3 expected = anchor->position() + Vec3{0, 0.5f, 0};
+    EXPECT_EQ(f.trayNormal->position(), expected);
+    EXPECT_EQ(f.trayDaily->position(), expected);
+}
+
+TEST(GameScreen, WithoutAnAnchorTheHoldersStayPut) {
+    ScreensFixture f;
+    f.trayNormal->SetPosition({1, 2, 0});
+    f.Frame();
+    EXPECT_EQ(f.trayNormal->position(), (Vec3{1, 2, 0}));
+}
+
+// The watcher reports once the width has stopped changing: once at start, and once after a run of changes.
+TEST(AdjustActionRectTransformChanged, ReportsOnceTheWidthHasSettled) {
+    Scene scene;
+    GameObject* root = scene.CreateUIObject("Root");
+    root->rect()->sizeDelta = {1080, 1920};
+    GameObject* watched = root->CreateUIChild("Watched");
+    watched->rect()->Stretch();
+    auto* watcher = watched->AddComponent<AdjustActionRectTransformChanged>();
+    std::vector<std::int64_t> reports;
+    watcher->onWidthSettled = [&] { reports.push_back(scene.time().frameCount); };
+
+    for (int frame = 1; frame <= 10; ++frame) {
+        if (frame == 4) root->rect()->sizeDelta = {900, 1920};
+        if (frame == 5) root->rect()->sizeDelta = {800, 1920};
+        if (frame == 8) root->rect()->sizeDelta = {800, 1600};  // the height alone does not count
+        scene.Step(1 / 60.f);
+    }
+    EXPECT_EQ(reports, (std::vector<std::int64_t>{1, 6}));
+}
