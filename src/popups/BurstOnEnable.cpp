@@ -1,0 +1,11 @@
+#include "popups/BurstOnEnable.h"
+
+#include "runtime/ui/ParticleBurst.h"
+
+namespace tritile {
+
+void BurstOnEnable::OnEnable() {
+    if (auto* burst = GetComponent<ParticleBurst>()) burst->Emit(count);
+}
+
+}  // namespace tritile
