@@ -15,6 +15,7 @@
 #include "game/GameManager.h"
 #include "runtime/core/Camera.h"
 #include "runtime/core/Scene.h"
+#include "runtime/platform/MemoryKeyValueStore.h"
 #include "runtime/platform/NoAdProvider.h"
 
 using namespace tritile;
@@ -38,14 +39,16 @@ std::string TileRows(int count) {
 
 // The board scene headless, as the game lays it out: camera, hub, pool, play controller and tray anchors.
 struct Board {
-    Scene scene{42};
     NoAdProvider ads;
+    MemoryKeyValueStore store;
+    Scene scene{42};
     GameManager* game;
     PlayingManager* playing;
     GameObject* tray;
 
     Board() {
         scene.Provide<AdProvider>(&ads);
+        scene.Provide<KeyValueStore>(&store);
         scene.log().SetSink([](LogLevel, std::string_view) {});
         GameObject* eye = scene.CreateObject("Main Camera");
         eye->SetPosition({0.3f, 5.2f, 0});
@@ -85,10 +88,14 @@ void BM_SetUpLargestLevel(benchmark::State& state) {
     Board board;
     const std::string text = ReadLevel("assets/DataFile/Normal/30.txt");
     for (auto _ : state) {
-        board.StartLevel(text);   // the graph and the deal
-        board.scene.Step(0.2f);   // every tile looks around
-        board.scene.Step(0.01f);  // and evaluates its lock
+        board.StartLevel(text);  // the graph and the deal
+        // Frames are at most 0.1 s long: after 0.2 s every tile looks around, 0.01 s later it evaluates its
+        // lock.
+        board.scene.Step(0.1f);
+        board.scene.Step(0.1f);
+        board.scene.Step(0.01f);
     }
+    if (board.playing->tilesCanClick.empty()) state.SkipWithError("the locks were not evaluated");
     state.counters["tiles"] = static_cast<double>(board.playing->TotalTilesInGame());
     state.counters["free"] = static_cast<double>(board.playing->tilesCanClick.size());
 }
