@@ -73,9 +73,15 @@ class PlayTable {
         GameObject* speaker = scene.CreateObject("SoundManager");
         sounds = speaker->AddComponent<SoundManager>();
         sounds->soundSource = speaker->AddComponent<AudioSource>();
-        sounds->soundClipInfors = {
-            {"tile_touch", "touch"}, {"tile_completed", "completed"}, {"secondchance", "chance"}};
+        sounds->soundClipInfors = {{"tile_touch", "touch"},
+                                   {"tile_completed", "completed"},
+                                   {"secondchance", "chance"},
+                                   {"win", "win"},
+                                   {"gameover", "gameover"}};
         popups = scene.CreateObject("PopupManager")->AddComponent<PopupManager>();
+        GameObject* offer = scene.CreateUIObject("SecondChance");
+        popups->popupInfos.push_back({"secondchance", offer->AddComponent<Popup>()});
+        offer->SetActive(false);
 
         GameObject* pool = scene.CreateObject("Tiles");
         assets = scene.CreateObject("AssetManager")->AddComponent<AssetManager>();

@@ -303,10 +303,6 @@ TEST(Tray, PicksAndMatchesAreHeardAndTapsWaitWhileAPopupIsOpen) {
 
 TEST(Tray, TheSecondChanceIsHeardAndShownAfterTheTrayFills) {
     OpenBoard b;
-    GameObject* panel = b.scene.CreateUIObject("SecondChance");
-    auto* offer = panel->AddComponent<Popup>();
-    panel->SetActive(false);
-    b.popups->popupInfos.push_back({"secondchance", offer});
     b.ads.SetRewardedReady(true);
     for (int face = 0; face < 5; ++face) b.Pick(face);
     const Ticks full = b.Pick(5);
