@@ -153,7 +153,7 @@ bool PlayingManager::DealBoard() {
     tilesDataGame = tileDataContainer.RandomTile(limitTileShow, scene().random());
 
     // Threes of one face; every face once before any face again.
-    AssetManager* assets = AssetManager::Instance(scene());
+    AssetManager* assets = AssetManager::Instance(scene());  // warns when the layout has no pool
     if (!assets) return false;
     std::vector<TileData> pool = tilesDataGame;
     std::vector<TileObj*> deal;
