@@ -33,7 +33,12 @@ std::string CommandLine::Usage() {
            "  --data-dir DIR       where the save lives (default $XDG_DATA_HOME/tritile)\n"
            "  --assets DIR         the game's assets folder\n"
            "  --ads off|simulated  the ad service (default simulated)\n"
-           "  --seed N             fix every random source\n";
+           "  --seed N             fix every random source\n"
+           "  --level N            start campaign level N at once\n"
+           "  --daily N            start daily challenge level N at once\n"
+           "  --autoplay N         a bot plays N levels from the furthest one, by tapping\n"
+           "  --screenshots DIR    the bot's pictures: each level mid-way and at its end\n"
+           "  --demo               the runtime's demo scene\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -93,10 +98,26 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                 return std::nullopt;
             }
             cl.seed = seed;
+        } else if (a == "--level" || a == "--daily" || a == "--autoplay") {
+            if (!value(v)) return std::nullopt;
+            int n = 0;
+            if (!ParseNumber(v, n) || n < 1) {
+                error = a + " wants a whole number of at least 1, not '" + v + "'";
+                return std::nullopt;
+            }
+            (a == "--level" ? cl.level : a == "--daily" ? cl.daily : cl.autoplay) = n;
+        } else if (a == "--screenshots") {
+            if (!value(cl.screenshotsDir)) return std::nullopt;
+        } else if (a == "--demo") {
+            cl.demo = true;
         } else {
             error = "unknown option '" + a + "'";
             return std::nullopt;
         }
+    }
+    if (cl.level && cl.daily) {
+        error = "--level and --daily cannot be used together";
+        return std::nullopt;
     }
     return cl;
 }

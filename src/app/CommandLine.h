@@ -20,6 +20,11 @@ struct CommandLine {
     std::string assetsDir;       // empty: next to the executable
     AdsMode ads = AdsMode::Simulated;
     std::optional<std::uint64_t> seed;
+    std::optional<int> level;     // start campaign level N (from 1) at once
+    std::optional<int> daily;     // start daily level N (from 1) at once
+    std::optional<int> autoplay;  // a bot plays N levels
+    std::string screenshotsDir;   // the bot's pictures of each level
+    bool demo = false;            // the runtime's demo scene instead of the game
 
     // Parses argv; on a fault returns nullopt and sets `error` to a message for the player.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);

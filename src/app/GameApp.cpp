@@ -7,8 +7,13 @@
 #include <filesystem>
 #include <vector>
 
+#include "app/AutoPlayer.h"
 #include "app/DemoScene.h"
+#include "app/GameLayout.h"
 #include "app/InputPump.h"
+#include "app/PlaySession.h"
+#include "common/GameMode.h"
+#include "game/GameManager.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Scene.h"
 #include "runtime/platform/AssetTextLoader.h"
@@ -67,6 +72,13 @@ struct Session {
         scene.reset();
     }
 };
+
+// The sounds are made at build time; an assets folder may bring its own.
+fs::path SoundsDir(const std::string& assetsDir) {
+    std::error_code ec;
+    const fs::path packed = fs::path(assetsDir) / "Sounds";
+    return fs::is_directory(packed, ec) ? packed : fs::path(TRITILE_SOUNDS_DIR);
+}
 
 }  // namespace
 
@@ -151,7 +163,7 @@ int GameApp::Run(const CommandLine& options) {
     if (headless)
         s.audio = std::make_unique<SilentAudioDevice>();
     else
-        s.audio = std::make_unique<MixerAudioDevice>(fs::path(options.assetsDir) / "Sounds", s.log);
+        s.audio = std::make_unique<MixerAudioDevice>(SoundsDir(options.assetsDir), s.log);
     s.app = std::make_unique<SdlAppServices>();
 
     s.scene = std::make_unique<Scene>(
@@ -173,8 +185,42 @@ int GameApp::Run(const CommandLine& options) {
     s.layers = std::make_unique<LayerStack>(scene);
     s.world = std::make_unique<WorldLayer>(scene);
 
+    // What the frame loop saves after the frame it is asked in: a file name, or nothing.
+    std::string pendingShot;
+    std::unique_ptr<AutoPlayer> bot;
+    bool sessionDone = false;
     try {
-        BuildDemoScene(scene, *s.fonts);
+        if (options.demo) {
+            BuildDemoScene(scene, *s.fonts);
+        } else {
+            GameLayout layout = BuildGameLayout(scene);
+            auto* session = layout.game->gameObject()->AddComponent<PlaySession>();
+            session->campaignLevel = options.level;
+            session->dailyLevel = options.daily;
+            session->levelsToPlay = options.autoplay.value_or(0);
+            session->onResultLine = [](const std::string& line) {
+                std::printf("%s\n", line.c_str());
+                std::fflush(stdout);
+            };
+            session->onFinished = [&sessionDone] { sessionDone = true; };
+            if (options.autoplay) {
+                bot = std::make_unique<AutoPlayer>();
+                if (headless) session->pauseBetweenLevels = 0.5f;
+            }
+            if (!options.screenshotsDir.empty()) {
+                std::error_code dirError;
+                fs::create_directories(options.screenshotsDir, dirError);
+                session->onMoment = [&pendingShot, &options, session](const std::string& what) {
+                    const auto& data = GameManager::Instance(session->scene())->GetCurrentLevelData();
+                    const bool daily =
+                        GameManager::Instance(session->scene())->GetGameMode() == GameMode::DAILY;
+                    pendingShot =
+                        (fs::path(options.screenshotsDir) /
+                         ((daily ? "daily-" : "level-") + std::to_string(data.id + 1) + "-" + what + ".png"))
+                            .string();
+                };
+            }
+        }
     } catch (const SdlError& e) {
         std::fprintf(stderr, "tritile: %s\n", e.what());
         return 1;
@@ -185,9 +231,13 @@ int GameApp::Run(const CommandLine& options) {
     if (auto* o = dynamic_cast<OffscreenBackend*>(s.backend.get())) renderer = &o->renderer();
     // Frames drawn far apart must not pass for an animation: each picture is made at its own size.
     if (headless && renderer) renderer->SetMakeEverySize(true);
-    Ref<Canvas> interfaceRoot = scene.FindComponent<Canvas>();
+    Ref<Canvas> interfaceRoot = scene.FindObject("Game Canvas")
+                                    ? scene.FindObject("Game Canvas")->GetComponent<Canvas>()
+                                    : scene.FindComponent<Canvas>();
 
-    const long frameBudget = options.frames.value_or(headless ? kHeadlessDefaultFrames : 0);
+    // Headless runs end by themselves: after the bot's levels, or after a budget of frames.
+    const long frameBudget =
+        options.frames.value_or(headless && !options.autoplay ? kHeadlessDefaultFrames : 0);
     InputPump pump;
     Uint64 last = SDL_GetPerformanceCounter();
     const double tick = 1.0 / static_cast<double>(SDL_GetPerformanceFrequency());
@@ -206,6 +256,7 @@ int GameApp::Run(const CommandLine& options) {
         }
         s.app->Poll();
         if (s.app->QuitRequested()) break;
+        if (bot) bot->Feed(scene, scene.input());
 
         scene.SetScreenSize(s.backend->size());
         const Uint64 now = SDL_GetPerformanceCounter();
@@ -214,13 +265,21 @@ int GameApp::Run(const CommandLine& options) {
         scene.StepTicks(ToTicks(elapsed));
         ++frame;
 
-        const bool lastFrame = frameBudget > 0 && frame >= frameBudget;
-        const bool draw = !headless || (lastFrame && !options.screenshot.empty());
+        const bool lastFrame = (frameBudget > 0 && frame >= frameBudget) || sessionDone;
+        const bool draw = !headless || (lastFrame && !options.screenshot.empty()) || !pendingShot.empty();
         if (draw) {
             // Panel corners keep their designed size on every screen.
             if (renderer && interfaceRoot) renderer->SetBorderScale(interfaceRoot->scaleFactor());
             s.backend->BeginFrame();
             s.layers->RenderFrame(s.backend->target());
+            if (!pendingShot.empty()) {
+                try {
+                    s.backend->SavePng(pendingShot);
+                } catch (const SdlError& err) {
+                    std::fprintf(stderr, "tritile: %s\n", err.what());
+                }
+                pendingShot.clear();
+            }
             if (lastFrame && !options.screenshot.empty()) {
                 try {
                     screenshotSaved = s.backend->SavePng(options.screenshot);

@@ -76,6 +76,7 @@ void PlayingManager::AddTileCanClick(TileObj* tileObj) {
 // ---- level start ------------------------------------------------------------------------------------------
 
 void PlayingManager::Reset() {
+    winPending_ = false;
     countTileClick = 0;
     combo = 0;
     tilesCanClick.clear();
@@ -261,8 +262,11 @@ void PlayingManager::SetSelectedTile(TileObj* tileClicked, bool hint) {
     tileClicked->SetSelected(index + 1, false);
     CompareTile();
     if (IsGameOver) {
+        // The offer needs its popup: a game laid out without one ends the level rather than wait for an
+        // answer that cannot come.
         const AdProvider* ads = scene().Service<AdProvider>();
-        if (ads && ads->IsRewardedAdReady())
+        const PopupManager* popups = PopupManager::Instance(scene());
+        if (ads && ads->IsRewardedAdReady() && popups && popups->GetPopupById("secondchance"))
             SecondChance();
         else
             GameOver();
@@ -368,7 +372,10 @@ void PlayingManager::RefeshPositonSelectTile() {
 // ---- end of play ------------------------------------------------------------------------------------------
 
 void PlayingManager::WinGame() {
-    if (!tilesOnLevel.empty()) return;
+    // Every removal step asks; when the last two picks were close together both find the board empty, and the
+    // level must still be won only once.
+    if (!tilesOnLevel.empty() || winPending_) return;
+    winPending_ = true;
     if (GameManager* game = Game()) game->CountTimePlayGame(false);
     Timer::Schedule(*this, kResultDelay, [this] {
         if (GameManager* game = Game()) game->ResultGame(false);

@@ -105,6 +105,7 @@ class PlayingManager : public SingletonComponent<PlayingManager> {
     GameObject* Anchor(int index) const;  // the slot anchor of a tray index, the last one beyond the list
 
     RoutineId setupRoutine_ = 0;
+    bool winPending_ = false;  // the win of this level is on its way to the result
     Ref<GameManager> startLevelGame_;
     int startLevelSubscription_ = 0;
 };

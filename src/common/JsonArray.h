@@ -2,6 +2,7 @@
 // Arrays saved as JSON inside a one-member wrapper record, {"private_ad":[...]}, the form the store has
 // always held them in. Items need to_json/from_json for nlohmann::ordered_json (numbers, strings and records
 // do).
+#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,7 +34,7 @@ struct JsonArray {
         if (!member->is_array()) return std::nullopt;
         try {
             return member->template get<std::vector<T>>();
-        } catch (const nlohmann::ordered_json::exception&) {
+        } catch (const std::exception&) {  // nlohmann's own, and the strict records' type mismatches
             return std::nullopt;
         }
     }

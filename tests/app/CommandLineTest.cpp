@@ -20,6 +20,11 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(cl->assetsDir, "as");
     EXPECT_EQ(cl->ads, AdsMode::Off);
     EXPECT_EQ(cl->seed, 42u);
+    auto play = CommandLine::Parse({"--daily", "4", "--autoplay", "3", "--screenshots", "shots"}, error);
+    ASSERT_TRUE(play) << error;
+    EXPECT_EQ(play->daily, 4);
+    EXPECT_EQ(play->autoplay, 3);
+    EXPECT_EQ(play->screenshotsDir, "shots");
 }
 
 TEST(CommandLine, DefaultsToAPortraitWindow) {
@@ -35,7 +40,8 @@ TEST(CommandLine, DefaultsToAPortraitWindow) {
 TEST(CommandLine, RejectsBadInputWithAMessage) {
     const std::vector<std::vector<std::string>> bad = {
         {"--size", "big"}, {"--size", "10x10"}, {"--frames", "0"}, {"--frames", "3x"},
-        {"--ads", "loud"}, {"--seed", "-1"},    {"--frames"},      {"--wat"}};
+        {"--ads", "loud"}, {"--seed", "-1"},    {"--frames"},      {"--wat"},
+        {"--level", "0"},  {"--autoplay", "x"}, {"--level", "2", "--daily", "3"}};
     for (const auto& args : bad) {
         std::string error;
         EXPECT_FALSE(CommandLine::Parse(args, error)) << args[0];

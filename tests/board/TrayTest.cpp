@@ -335,3 +335,24 @@ TEST(Tray, AHintPickShowsItsOwnColoursAndLeavesLater) {
     b.AdvanceTo(last, 0.6f);
     EXPECT_TRUE(three[0]->IsScale);
 }
+
+TEST(Tray, TwoLastPicksCloseTogetherWinTheLevelOnce) {
+    PlayTable table;
+    table.StartLevel({IsolatedTiles(3)}, 1);
+    table.Settle();
+    const int face = table.FacesOfThrees()[0];
+    for (int i = 0; i < 3; ++i) table.Tap(table.Free(face));  // each removal step finds the board empty
+    table.Advance(3.f);
+    EXPECT_EQ(table.results.size(), 1u);
+}
+
+TEST(Tray, WithoutItsPopupAFullTrayLosesEvenWithAVideoReady) {
+    OpenBoard b;
+    b.ads.SetRewardedReady(true);
+    b.popups->popupInfos.clear();
+    for (int face = 0; face < 6; ++face) b.Pick(face);
+    EXPECT_TRUE(b.playing->IsGameOver);
+    EXPECT_FALSE(b.game->IsPlayingAnimation);
+    b.Advance(1.3f);
+    EXPECT_EQ(b.results.size(), 1u);
+}

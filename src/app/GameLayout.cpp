@@ -1,0 +1,202 @@
+#include "app/GameLayout.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "app/BoardFraming.h"
+#include "app/TrayVisual.h"
+#include "board/PlayingManager.h"
+#include "board/TileImageData.h"
+#include "game/AssetManager.h"
+#include "game/DataGameContainer.h"
+#include "game/GameManager.h"
+#include "runtime/core/Scene.h"
+#include "runtime/platform/AudioSource.h"
+#include "runtime/render/ShapeSprites.h"
+#include "runtime/ui/Canvas.h"
+#include "runtime/ui/CanvasScaler.h"
+#include "runtime/ui/EventSystem.h"
+#include "runtime/ui/Image.h"
+#include "runtime/ui/Text.h"
+#include "ui/SoundManager.h"
+
+namespace tritile {
+
+namespace {
+
+ShapeStyle Fill(Color top, std::optional<Color> bottom = {}, float outlineWidth = 0, Color outline = {}) {
+    ShapeStyle style;
+    style.fill = top;
+    style.fillBottom = bottom;
+    style.outlineWidth = outlineWidth;
+    style.outline = outline;
+    return style;
+}
+
+std::shared_ptr<const Sprite> Share(Sprite sprite) {
+    return std::make_shared<const Sprite>(std::move(sprite));
+}
+
+GameObject* Node(GameObject& parent, const char* name, Vec2 anchor, Vec2 size, Vec2 at = {}) {
+    GameObject* o = parent.CreateUIChild(name);
+    o->rect()->anchorMin = o->rect()->anchorMax = anchor;
+    o->rect()->sizeDelta = size;
+    o->rect()->anchoredPosition = at;
+    return o;
+}
+
+Image* AddImage(GameObject& o, std::shared_ptr<const Sprite> sprite, bool catchesPointer = false) {
+    auto* image = o.AddComponent<Image>();
+    image->sprite = std::move(sprite);
+    image->raycastTarget = catchesPointer;
+    return image;
+}
+
+Text* AddText(GameObject& o, std::string text, float size, Color color, FontStyle style = FontStyle::Bold) {
+    auto* label = o.AddComponent<Text>();
+    label->text = std::move(text);
+    label->fontSize = size;
+    label->fontStyle = style;
+    label->color = color;
+    label->raycastTarget = false;
+    return label;
+}
+
+// A canvas with the game's scaler: in portrait it follows the width, on wider screens the height.
+GameObject* MakeCanvas(Scene& scene, const char* name, int order, RenderMode mode) {
+    GameObject* root = scene.CreateUIObject(name);
+    auto* canvas = root->AddComponent<Canvas>();
+    canvas->sortingOrder = order;
+    canvas->renderMode = mode;
+    auto* scaler = root->AddComponent<CanvasScaler>();
+    const Vec2 s = scene.screenSize();
+    scaler->matchWidthOrHeight = std::clamp(s.x / s.y, 0.f, 1.f);
+    return root;
+}
+
+void BuildBackground(Scene& scene) {
+    GameObject* root = MakeCanvas(scene, "Background", -10, RenderMode::ScreenSpaceOverlay);
+    GameObject* sky = root->CreateUIChild("Sky");
+    sky->rect()->Stretch();
+    AddImage(*sky, Share(RoundedRectSprite({270, 480}, 0, Fill(Color::Hex(0x8fd3c7), Color::Hex(0x3f8f8a)))));
+}
+
+// The header of the board screen. Index 0: the level title; 3: the time bar with its star markers.
+void BuildHeader(GameObject& canvas, GameManager& game) {
+    const Color ink = Color::Hex(0x2b3a4a);
+    GameObject* header = Node(canvas, "Header", {0.5f, 1}, {1080, 330}, {0, -165});
+
+    GameObject* title = Node(*header, "Title", {0.5f, 1}, {560, 110}, {0, -95});
+    AddImage(*title,
+             Share(RoundedRectSprite(
+                 {560, 110}, 55, Fill(Color::Hex(0xfffdf6), Color::Hex(0xf2e8d5), 4, Color::Hex(0xd9c7a3)))));
+    GameObject* titleText = Node(*title, "Text", {0.5f, 0.5f}, {520, 96}, {0, 2});
+    game.levelNameText = AddText(*titleText, "Level 1", 58, ink);
+    titleText->GetComponent<Text>()->bestFit = true;
+
+    constexpr float kBarWidth = 700, kBarHeight = 42;
+    GameObject* time = Node(*header, "Time", {0.5f, 1}, {kBarWidth + 40, 110}, {0, -225});
+    GameObject* track = Node(*time, "Track", {0.5f, 0.5f}, {kBarWidth + 16, kBarHeight + 16}, {0, -12});
+    AddImage(*track, Share(RoundedRectSprite(
+                         {716, 58}, 29, Fill(Color::Hex(0x2b3a4a, 0.55f), Color::Hex(0x1c2733, 0.55f)))));
+    GameObject* fill = Node(*track, "Fill", {0.5f, 0.5f}, {kBarWidth, kBarHeight});
+    Image* bar = AddImage(
+        *fill, Share(RoundedRectSprite({700, 42}, 21, Fill(Color::Hex(0xffd45c), Color::Hex(0xf5a623)))));
+    bar->type = ImageType::Filled;
+    bar->fillMethod = FillMethod::Horizontal;
+    bar->fillFromEnd = true;  // time runs out from the left, towards the stars still to win
+    game.progressTime = bar;
+    game.progressWidth = kBarWidth;
+
+    // Markers sit on the bar at the star times; marker 0 belongs to the three-star time, the leftmost.
+    const auto starSprite =
+        Share(StarSprite(96, Fill(Color::Hex(0xffe066), Color::Hex(0xffb400), 4, Color::Hex(0xc77800))));
+    const auto dimStar = Share(StarSprite(96, Fill(Color::Hex(0x5b6b7a), Color::Hex(0x3e4a56))));
+    game.stars.assign(3, {});
+    for (int j = 0; j < 3; ++j) {
+        GameObject* marker = Node(*fill, "Marker", {0, 0.5f}, {72, 72}, {0, 6});
+        game.starsRect.emplace_back(marker);
+        game.rangeStars.push_back(-72);  // centres the marker on its time
+        AddImage(*Node(*marker, "Out", {0.5f, 0.5f}, {72, 72}), dimStar);
+        GameObject* lit = Node(*marker, "Star", {0.5f, 0.5f}, {72, 72});
+        AddImage(*lit, starSprite);
+        game.stars[static_cast<std::size_t>(2 - j)] = lit;  // the last star shown is the first to go
+    }
+
+    game.headerObjs.assign(7, {});
+    game.headerObjs[0] = title;
+    game.headerObjs[3] = time;
+}
+
+// Every effect the game names, each from the clip of the same name; the music loops on its own source.
+void BuildSound(Scene& scene) {
+    GameObject* o = scene.CreateObject("Sound");
+    auto* sounds = o->AddComponent<SoundManager>();
+    for (const char* name : {"Button", "tile_touch", "tile_completed", "secondchance", "startplay", "win",
+                             "gameover", "gold_earn", "star_1", "star_2", "star_3", "giftopen"})
+        sounds->soundClipInfors.push_back({name, name});
+    sounds->soundSource = o->AddComponent<AudioSource>();
+    auto* music = o->AddComponent<AudioSource>();
+    music->clip = "music";
+    music->loop = true;
+    music->volume = 0.6f;
+    music->Play();
+    sounds->musicSource = music;
+}
+
+}  // namespace
+
+GameLayout BuildGameLayout(Scene& scene) {
+    GameLayout layout;
+    GameObject* cameraObject = scene.CreateObject("Main Camera");
+    auto* camera = cameraObject->AddComponent<Camera>();
+    camera->orthographicSize = 5.3f;
+    camera->backgroundColor = Color::Hex(0x3f8f8a);
+    scene.CreateObject("EventSystem")->AddComponent<EventSystem>();
+    BuildBackground(scene);
+
+    GameObject* board = scene.CreateObject("Board");
+    GameObject* tiles = board->CreateChild("Tiles");
+    GameObject* trayTiles = board->CreateChild("Tray Tiles");
+    GameObject* pool = board->CreateChild("Tile Pool");
+    TrayVisual normal = TrayVisual::Build(*board, "Tray Normal", 6);
+    TrayVisual daily = TrayVisual::Build(*board, "Tray Daily", 5);
+    layout.trayNormal = normal.holder;
+    layout.trayDaily = daily.holder;
+
+    GameObject* ui = MakeCanvas(scene, "Game Canvas", 10, RenderMode::ScreenSpaceCamera);
+    BuildSound(scene);
+
+    // The managers are configured before they wake, as the layout data of a shipped game would be.
+    GameObject* managers = scene.CreateObject("Managers");
+    managers->SetActive(false);
+    managers->AddComponent<DataGameContainer>();
+    managers->AddComponent<TileImageData>();
+    auto* assets = managers->AddComponent<AssetManager>();
+    assets->tilesContainer = pool;
+    auto* playing = managers->AddComponent<PlayingManager>();
+    playing->tileContainer = tiles;
+    playing->tileSelectedContainer = trayTiles;
+    playing->tilesPointSelectNormal = normal.anchors;
+    playing->tilesPointSelectDaily = daily.anchors;
+    auto* game = managers->AddComponent<GameManager>();
+    // The guided first level comes with the tutorial; until then a new player starts with the clock running.
+    game->dataInGameDefault.tutorial = false;
+    BuildHeader(*ui, *game);
+    auto* framing = managers->AddComponent<BoardFraming>();
+    framing->camera = camera;
+    framing->canvas = ui->GetComponent<Canvas>();
+    framing->trayNormal = normal.holder;
+    framing->trayDaily = daily.holder;
+    framing->trayWidthNormal = normal.Width();
+    framing->trayWidthDaily = daily.Width();
+    framing->trayHeight = 0.96f;
+    managers->SetActive(true);
+
+    layout.game = game;
+    layout.playing = playing;
+    return layout;
+}
+
+}  // namespace tritile

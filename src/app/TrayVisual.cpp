@@ -1,0 +1,61 @@
+#include "app/TrayVisual.h"
+
+#include <string>
+
+#include "board/TilePieceTemplate.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/render/ShapeSprites.h"
+#include "runtime/render/SpriteRenderer.h"
+
+namespace tritile {
+
+namespace {
+
+ShapeStyle Fill(Color top, Color bottom, float outlineWidth = 0, Color outline = {}) {
+    ShapeStyle style;
+    style.fill = top;
+    style.fillBottom = bottom;
+    style.outlineWidth = outlineWidth;
+    style.outline = outline;
+    return style;
+}
+
+}  // namespace
+
+TrayVisual TrayVisual::Build(GameObject& parent, const char* name, int slots) {
+    TrayVisual tray;
+    tray.holder = parent.CreateChild(name);
+    const float width = slots * kSlotPitch + 0.22f, height = TilePieceTemplate::kTileSize + 0.3f;
+    // Panel sprites are painted at a fixed native size; the renderer paints them again at their size on
+    // screen.
+    GameObject* shadow = tray.holder->CreateChild("Shadow");
+    shadow->SetLocalPosition({0, -0.05f, 0});
+    shadow
+        ->AddComponent<SpriteRenderer>(ShadowSprite({width * 100, height * 100}, 30, 18),
+                                       Vec2{width + 0.36f, height + 0.36f})
+        ->sortingOrder = kPanelOrder - 2;
+    GameObject* panel = tray.holder->CreateChild("Panel");
+    panel
+        ->AddComponent<SpriteRenderer>(
+            RoundedRectSprite({width * 100, height * 100}, 30,
+                              Fill(Color::Hex(0x8d5a3b), Color::Hex(0x6b3f27), 4, Color::Hex(0x4e2c1a))),
+            Vec2{width, height})
+        ->sortingOrder = kPanelOrder - 1;
+    const Sprite well =
+        RoundedRectSprite({72, 72}, 14, Fill(Color::Hex(0x4e2c1a, 0.55f), Color::Hex(0x5d3621, 0.45f)));
+    for (int i = 0; i < slots; ++i) {
+        GameObject* slot = tray.holder->CreateChild("Slot " + std::to_string(i));
+        slot->SetLocalPosition({(i - (slots - 1) / 2.f) * kSlotPitch, 0, 0});
+        slot->AddComponent<SpriteRenderer>(well,
+                                           Vec2{kSlotPitch - 0.06f, TilePieceTemplate::kTileSize + 0.06f})
+            ->sortingOrder = kPanelOrder;
+        tray.anchors.emplace_back(slot);
+    }
+    return tray;
+}
+
+float TrayVisual::Width() const {
+    return static_cast<float>(anchors.size()) * kSlotPitch + 0.22f;
+}
+
+}  // namespace tritile
