@@ -53,27 +53,47 @@ TileObj* AutoPlayer::Choose(Scene& scene) {
     if (free.empty()) return nullptr;
     const int room = playing->maxSlotCheck - 1 - live;  // new tiles the tray takes without losing
 
+    // What a pick would set free: a tile below whose only cover it is, or a side neighbour it hemmed in.
+    auto freedBy = [](const TileObj& t) {
+        std::vector<const TileObj*> freed;
+        for (const TileObj* b : t.Bottom)
+            if (b->Top.size() == 1 && (b->Left.empty() || b->Right.empty())) freed.push_back(b);
+        for (const auto* side : {&t.Left, &t.Right})
+            for (const TileObj* n : *side) {
+                const auto& other = side == &t.Left ? n->Left : n->Right;  // n's far side
+                if (n->Top.empty() && !other.empty() &&
+                    (side == &t.Left ? n->Right.size() : n->Left.size()) == 1)
+                    freed.push_back(n);
+            }
+        return freed;
+    };
+
     // Score each free tile: finishing a triple first, then faces already waiting, then faces with enough free
-    // copies to finish; tiles that lie on others earn a little for what they uncover.
+    // copies to finish, then what a pick uncovers; a pick that would leave the tray one tile from full
+    // without a way to finish is the last resort.
     TileObj* best = nullptr;
     double bestScore = -1e9;
     for (TileObj* t : free) {
         const int face = t->GetID(), waiting = inTray[face], freeSame = freeCount[face];
-        double score = 0;
-        if (waiting >= 2) {
-            score = 1000;
-        } else {
-            const int needed = 3 - waiting;  // taps to finish this face
-            if (freeSame >= needed && needed <= room + 1)
-                score = 500 + 50 * waiting;
-            else if (waiting == 1 && room >= 1)
-                score = 200 + 20 * seenCount[face];
-            else if (room >= 2)
-                score = 100 + 10 * seenCount[face] + 5 * freeSame;
-            else
-                score = -100;  // would fill the tray
+        const auto freed = freedBy(*t);
+        int freedSame = 0;
+        double uncover = 0;
+        for (const TileObj* f : freed) {
+            if (f->GetID() == face) ++freedSame;
+            uncover += inTray[f->GetID()] > 0 ? 60 : freeCount[f->GetID()] >= 2 ? 25 : 10;
         }
-        score += 3.0 * static_cast<double>(t->Bottom.size()) + 0.1 * t->GetLayer();
+        const int needed = 3 - waiting;  // picks to finish this face, this one included
+        const int reachable = freeSame + freedSame;
+        double score;
+        if (waiting >= 2)
+            score = 1000;
+        else if (reachable >= needed && needed - 1 <= room)
+            score = 500 + 100 * waiting;
+        else if (needed - 1 <= room - 1)
+            score = 100 + 40 * waiting + 10 * seenCount[face];
+        else
+            score = -500;
+        score += uncover + 0.1 * t->GetLayer();
         if (score > bestScore) bestScore = score, best = t;
     }
     return best;

@@ -15,7 +15,7 @@ class TileObj;
 class AutoPlayer {
   public:
     // Seconds between taps: long enough for a tile to be seen flying, short for a quick run.
-    float tapInterval = 0.3f;
+    float tapInterval = 0.5f;
 
     // Presses or releases the pointer when it is time to. Idle while the board is dealing or a level is over.
     void Feed(Scene& scene, Input& input);

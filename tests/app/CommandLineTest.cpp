@@ -38,10 +38,17 @@ TEST(CommandLine, DefaultsToAPortraitWindow) {
 }
 
 TEST(CommandLine, RejectsBadInputWithAMessage) {
-    const std::vector<std::vector<std::string>> bad = {
-        {"--size", "big"}, {"--size", "10x10"}, {"--frames", "0"}, {"--frames", "3x"},
-        {"--ads", "loud"}, {"--seed", "-1"},    {"--frames"},      {"--wat"},
-        {"--level", "0"},  {"--autoplay", "x"}, {"--level", "2", "--daily", "3"}};
+    const std::vector<std::vector<std::string>> bad = {{"--size", "big"},
+                                                       {"--size", "10x10"},
+                                                       {"--frames", "0"},
+                                                       {"--frames", "3x"},
+                                                       {"--ads", "loud"},
+                                                       {"--seed", "-1"},
+                                                       {"--frames"},
+                                                       {"--wat"},
+                                                       {"--level", "0"},
+                                                       {"--autoplay", "x"},
+                                                       {"--level", "2", "--daily", "3"}};
     for (const auto& args : bad) {
         std::string error;
         EXPECT_FALSE(CommandLine::Parse(args, error)) << args[0];
