@@ -1,6 +1,6 @@
 #pragma once
 // The game's hub, one per scene for the whole run: the settings configured on it in the layout, the run state
-// the other parts read and set, the live player record, three events and a few display utilities. The level
+// the other parts read and set, the live player record, its events and a few display utilities. The level
 // flow, the clock, gold, the daily challenge, languages and themes add their operations here as they are
 // built.
 #include <array>
