@@ -19,10 +19,10 @@ class BoardFraming : public MonoHandler {
   public:
     // Canvas units (1080 x 1920 design): what the header and the bottom (banner, boosters) keep for
     // themselves.
-    float headerHeight = 330;
-    float bottomReserve = 330;
+    float headerHeight = 285;
+    float bottomReserve = 265;  // the banner and, under the tray, the boosters' row
     float margin = 28;
-    float gap = 30;
+    float gap = 20;
     float largestTile = 150;  // canvas units; small boards stop growing here
 
     Ref<Camera> camera;
