@@ -1,5 +1,6 @@
 #include "popups/BurstOnEnable.h"
 
+#include "runtime/core/GameObject.h"
 #include "runtime/ui/ParticleBurst.h"
 
 namespace tritile {

@@ -4,6 +4,7 @@
 
 #include "game/DataGameContainer.h"
 #include "game/GameManager.h"
+#include "localization/LanguageData.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/ui/Text.h"
 
@@ -25,7 +26,10 @@ int NextLevelText::NextLevelNumber() const {
 }
 
 std::string NextLevelText::Caption() const {
-    return "Level " + std::to_string(NextLevelNumber());
+    const GameManager* game = GameManager::Instance(scene());
+    const LanguageInfor* language = game ? game->GetCurrentLanguage() : nullptr;
+    const std::string word = language ? language->languageData.level : LanguageData{}.level;
+    return word + " " + std::to_string(NextLevelNumber());
 }
 
 void NextLevelText::Update() {

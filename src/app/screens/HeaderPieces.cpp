@@ -1,0 +1,66 @@
+#include "app/screens/HeaderPieces.h"
+
+#include <string>
+
+#include "app/screens/IconSprites.h"
+#include "app/screens/LayoutKit.h"
+#include "game/GameManager.h"
+#include "runtime/core/Scene.h"
+#include "runtime/ui/Button.h"
+#include "runtime/ui/Image.h"
+#include "runtime/ui/Text.h"
+#include "ui/PopupManager.h"
+#include "ui/screens/MenuScreen.h"
+
+namespace tritile {
+
+namespace {
+
+constexpr float kButton = 124;
+constexpr Vec2 kLeftCorner{96, -96};  // from the upper-left corner
+// Narrow enough to clear the board screen's level title on the narrowest screens.
+constexpr Vec2 kGoldSize{176, 80};
+constexpr Vec2 kGoldAt{-110, -96};  // from the upper-right corner
+
+GameObject* CornerButton(Scene& scene, GameObject& canvas, const char* name, Sprite icon) {
+    return MakeIconButton(canvas, name, {0, 1}, kButton, kLeftCorner, Share(std::move(icon)),
+                          [&scene] {
+                              if (PopupManager* popups = PopupManager::Instance(scene))
+                                  popups->Show("setting");
+                          })
+        ->gameObject();
+}
+
+GameObject* BuildGold(GameObject& canvas, GameManager& game) {
+    GameObject* gold = Node(canvas, "Gold", {1, 1}, kGoldSize, kGoldAt);
+    AddImage(*gold, Share(RoundedRectSprite(kGoldSize, kGoldSize.y / 2,
+                                            Fill(Color::Hex(0x16343a, 0.62f), Color::Hex(0x0e2529, 0.62f), 3,
+                                                 Color::White().WithAlpha(0.35f)))));
+    GameObject* coin = Node(*gold, "Coin", {0, 0.5f}, {96, 96}, {14, 0});
+    AddImage(*coin, Share(CoinIcon(96)));
+    GameObject* amount = Node(*gold, "Amount", {1, 0.5f}, {100, 64}, {-64, 1});
+    Text* label = AddLabel(*amount, std::to_string(game.GetDataInGame().gold), 46, Color::White());
+    label->bestFit = true;
+    game.goldText = label;
+    game.goldContainer = gold;
+    game.goldIconPoint = coin;
+    return gold;
+}
+
+}  // namespace
+
+void BuildHeaderPieces(Scene& scene, GameObject& canvas, GameManager& game, MenuScreen& menu) {
+    if (game.headerObjs.size() < 7) game.headerObjs.resize(7);
+    const Color ink = palette::kTeal;
+    game.headerObjs[1] =
+        MakeIconButton(canvas, "Back", {0, 1}, kButton, kLeftCorner, Share(BackIcon(80, ink)), [&menu] {
+            menu.OnEventBack();
+        })->gameObject();
+    game.headerObjs[2] = CornerButton(scene, canvas, "Settings", GearIcon(80, ink));
+    game.headerObjs[4] = CornerButton(scene, canvas, "Pause", PauseIcon(80, ink));
+    GameObject* gold = BuildGold(canvas, game);
+    game.headerObjs[5] = gold;
+    game.headerObjs[6] = gold;
+}
+
+}  // namespace tritile

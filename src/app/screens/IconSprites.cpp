@@ -1,0 +1,163 @@
+#include "app/screens/IconSprites.h"
+
+#include <cmath>
+#include <cstdio>
+#include <utility>
+
+#include "runtime/render/SurfaceOps.h"
+
+namespace tritile {
+
+namespace {
+
+constexpr int kSamples = 4;  // per pixel and axis
+
+std::string Key(const char* name, float size, Color color) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "icon:%s:%g:%08x", name, size, PackColor(color));
+    return buf;
+}
+
+float SegmentDistance(Vec2 p, Vec2 a, Vec2 b) {
+    const Vec2 ab = b - a, ap = p - a;
+    const float t = std::clamp((ap.x * ab.x + ap.y * ab.y) / (ab.x * ab.x + ab.y * ab.y), 0.f, 1.f);
+    return (ap - ab * t).Length();
+}
+
+bool InRoundedBox(Vec2 p, Vec2 min, Vec2 max, float radius) {
+    const Vec2 c = (min + max) * 0.5f, half = (max - min) * 0.5f;
+    const float qx = std::abs(p.x - c.x) - (half.x - radius), qy = std::abs(p.y - c.y) - (half.y - radius);
+    return std::hypot(std::max(qx, 0.f), std::max(qy, 0.f)) + std::min(std::max(qx, qy), 0.f) <= radius;
+}
+
+// Which side of the line a to b the point lies on: the same sign for every edge means inside.
+float Side(Vec2 p, Vec2 a, Vec2 b) {
+    return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+}
+
+bool InTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
+    const float s1 = Side(p, a, b), s2 = Side(p, b, c), s3 = Side(p, c, a);
+    return (s1 >= 0 && s2 >= 0 && s3 >= 0) || (s1 <= 0 && s2 <= 0 && s3 <= 0);
+}
+
+Color Shaded(bool inside, Color color) {
+    return inside ? color : Color::Clear();
+}
+
+}  // namespace
+
+Sprite IconSprite(std::string key, Vec2 nativeSize, IconShade shade) {
+    auto painter = [shade = std::move(shade)](SDL_Surface& s) {
+        const float step = 1.f / kSamples;
+        for (int y = 0; y < s.h; ++y) {
+            Uint32* row = PixelRow(s, y);
+            for (int x = 0; x < s.w; ++x) {
+                float r = 0, g = 0, b = 0, a = 0;  // premultiplied sums
+                for (int sy = 0; sy < kSamples; ++sy)
+                    for (int sx = 0; sx < kSamples; ++sx) {
+                        const Vec2 unit{(x + (sx + 0.5f) * step) / s.w, (y + (sy + 0.5f) * step) / s.h};
+                        const Color c = shade(unit);
+                        r += c.r * c.a;
+                        g += c.g * c.a;
+                        b += c.b * c.a;
+                        a += c.a;
+                    }
+                if (a <= 0) continue;
+                row[x] = PackColor({r / a, g / a, b / a, a / (kSamples * kSamples)});
+            }
+        }
+    };
+    return Sprite::FromPainter(std::move(key), nativeSize, std::move(painter));
+}
+
+Sprite GearIcon(float size, Color color) {
+    return IconSprite(Key("gear", size, color), {size, size}, [color](Vec2 u) {
+        const Vec2 d = u - Vec2{0.5f, 0.5f};
+        const float r = d.Length(), angle = std::atan2(d.y, d.x);
+        // Eight square-ish teeth: the rim steps out where the cosine of eight times the angle is high.
+        const float tooth = std::clamp((std::cos(8 * angle) + 0.15f) * 4.f, 0.f, 1.f);
+        const float rim = 0.34f + 0.12f * tooth;
+        return Shaded(r <= rim && r >= 0.15f, color);
+    });
+}
+
+Sprite PauseIcon(float size, Color color) {
+    return IconSprite(Key("pause", size, color), {size, size}, [color](Vec2 u) {
+        return Shaded(InRoundedBox(u, {0.24f, 0.18f}, {0.42f, 0.82f}, 0.06f) ||
+                          InRoundedBox(u, {0.58f, 0.18f}, {0.76f, 0.82f}, 0.06f),
+                      color);
+    });
+}
+
+Sprite PlayIcon(float size, Color color) {
+    return IconSprite(Key("play", size, color), {size, size}, [color](Vec2 u) {
+        return Shaded(InTriangle(u, {0.28f, 0.16f}, {0.86f, 0.5f}, {0.28f, 0.84f}), color);
+    });
+}
+
+Sprite BackIcon(float size, Color color) {
+    return IconSprite(Key("back", size, color), {size, size}, [color](Vec2 u) {
+        const bool chevron = SegmentDistance(u, {0.62f, 0.18f}, {0.3f, 0.5f}) <= 0.08f ||
+                             SegmentDistance(u, {0.3f, 0.5f}, {0.62f, 0.82f}) <= 0.08f;
+        return Shaded(chevron, color);
+    });
+}
+
+Sprite HomeIcon(float size, Color color) {
+    return IconSprite(Key("home", size, color), {size, size}, [color](Vec2 u) {
+        const bool roof = SegmentDistance(u, {0.14f, 0.5f}, {0.5f, 0.16f}) <= 0.07f ||
+                          SegmentDistance(u, {0.5f, 0.16f}, {0.86f, 0.5f}) <= 0.07f;
+        const bool walls = InRoundedBox(u, {0.25f, 0.45f}, {0.75f, 0.86f}, 0.05f);
+        const bool door = InRoundedBox(u, {0.43f, 0.6f}, {0.57f, 0.9f}, 0.03f);
+        return Shaded(roof || (walls && !door), color);
+    });
+}
+
+Sprite LockIcon(float size) {
+    return IconSprite(Key("lock", size, Color::White()), {size, size}, [](Vec2 u) {
+        const Vec2 hub{0.5f, 0.42f};
+        const float r = (u - hub).Length();
+        const bool shackle = (u.y <= hub.y && r >= 0.15f && r <= 0.24f) ||
+                             (u.y > hub.y && u.y < 0.5f && std::abs(std::abs(u.x - 0.5f) - 0.195f) <= 0.045f);
+        const bool keyhole = (u - Vec2{0.5f, 0.64f}).Length() <= 0.06f ||
+                             InRoundedBox(u, {0.475f, 0.64f}, {0.525f, 0.78f}, 0.02f);
+        if (keyhole) return Color::Hex(0x5a3a12);
+        if (InRoundedBox(u, {0.2f, 0.46f}, {0.8f, 0.9f}, 0.08f))
+            return Lerp(Color::Hex(0xffd86b), Color::Hex(0xe59a1c), (u.y - 0.46f) / 0.44f);
+        if (shackle) return Lerp(Color::Hex(0xf2f4f7), Color::Hex(0x9aa4b0), u.y / 0.5f);
+        return Color::Clear();
+    });
+}
+
+Sprite CoinIcon(float size) {
+    return IconSprite(Key("coin", size, Color::White()), {size, size}, [](Vec2 u) {
+        const float r = (u - Vec2{0.5f, 0.5f}).Length();
+        if (r > 0.47f) return Color::Clear();
+        if (r > 0.39f) return Color::Hex(0xd88a12);
+        // A highlight across the upper left, as if lit from there.
+        const float shine = (u - Vec2{0.38f, 0.34f}).Length() <= 0.12f ? 0.35f : 0.f;
+        const Color face = Lerp(Color::Hex(0xffe27a), Color::Hex(0xf5b02e), u.y);
+        if (r > 0.3f && r <= 0.33f) return Color::Hex(0xe9a020);
+        return Lerp(face, Color::White(), shine);
+    });
+}
+
+Sprite CalendarIcon(float size) {
+    return IconSprite(Key("calendar", size, Color::White()), {size, size}, [](Vec2 u) {
+        const bool ring = (InRoundedBox(u, {0.3f, 0.08f}, {0.38f, 0.3f}, 0.04f) ||
+                           InRoundedBox(u, {0.62f, 0.08f}, {0.7f, 0.3f}, 0.04f));
+        if (ring) return Color::Hex(0x4a5868);
+        if (!InRoundedBox(u, {0.12f, 0.16f}, {0.88f, 0.9f}, 0.1f)) return Color::Clear();
+        if (u.y < 0.38f) return Color::Hex(0xef5a4c);
+        // Three by two days, today's marked.
+        for (int row = 0; row < 2; ++row)
+            for (int col = 0; col < 3; ++col) {
+                const Vec2 min{0.22f + col * 0.2f, 0.47f + row * 0.19f};
+                if (InRoundedBox(u, min, min + Vec2{0.15f, 0.13f}, 0.03f))
+                    return row == 1 && col == 2 ? Color::Hex(0xf5a623) : Color::Hex(0xcfd6de);
+            }
+        return Color::White();
+    });
+}
+
+}  // namespace tritile

@@ -1,0 +1,28 @@
+#pragma once
+// The interface's small pictures, painted by code at whatever size they are shown: a gear, a pause sign, a
+// play arrow, a back arrow, a house, a padlock, a coin and a calendar page. Each is described in
+// unit coordinates (0 to 1 across, 0 to 1 down) by the colour of each point, and painted with 4 x 4 samples a
+// pixel, so any outline comes out smooth.
+#include <functional>
+#include <string>
+
+#include "runtime/core/Math.h"
+#include "runtime/render/Sprite.h"
+
+namespace tritile {
+
+// The colour of the picture at a point in unit coordinates; a clear colour outside it.
+using IconShade = std::function<Color(Vec2 unit)>;
+
+Sprite IconSprite(std::string key, Vec2 nativeSize, IconShade shade);
+
+Sprite GearIcon(float size, Color color);
+Sprite PauseIcon(float size, Color color);
+Sprite PlayIcon(float size, Color color);
+Sprite BackIcon(float size, Color color);
+Sprite HomeIcon(float size, Color color);
+Sprite LockIcon(float size);
+Sprite CoinIcon(float size);
+Sprite CalendarIcon(float size);
+
+}  // namespace tritile

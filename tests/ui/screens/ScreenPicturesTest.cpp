@@ -1,0 +1,263 @@
+// The menu, loading and board screens and the result popup drawn by the software renderer at three screen
+// shapes, saved as PNGs into the build tree to be looked at (screen_menu_1080x1920.png, ...), and checked for
+// labels whose text does not fit their rectangle.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/screens/LayoutKit.h"
+#include "app/screens/PlayScreens.h"
+#include "app/screens/ResultPopupLayout.h"
+#include "game/DataGameContainer.h"
+#include "game/GameManager.h"
+#include "popups/ResultPopup.h"
+#include "runtime/core/Scene.h"
+#include "runtime/platform/MemoryKeyValueStore.h"
+#include "runtime/platform/MemoryTextLoader.h"
+#include "runtime/platform/ScriptedAdProvider.h"
+#include "runtime/platform/SilentAudioDevice.h"
+#include "runtime/platform/TestAppServices.h"
+#include "runtime/render/FontLibrary.h"
+#include "runtime/render/LayerStack.h"
+#include "runtime/render/OffscreenBackend.h"
+#include "runtime/render/SdlContext.h"
+#include "runtime/render/SdlError.h"
+#include "runtime/ui/Canvas.h"
+#include "runtime/ui/CanvasGroup.h"
+#include "runtime/ui/CanvasScaler.h"
+#include "runtime/ui/EventSystem.h"
+#include "runtime/ui/Image.h"
+#include "runtime/ui/Text.h"
+#include "ui/PopupManager.h"
+#include "ui/ScreenManager.h"
+#include "ui/screens/MenuScreen.h"
+
+using namespace tritile;
+
+namespace {
+
+constexpr float kFrame = 1 / 60.f;
+
+std::string Level() {
+    std::string layer(19 * 17, '0');
+    layer[0] = layer[2] = layer[4] = '1';
+    return "Level\n8\n9.5\n3\n" + layer + "\n";
+}
+
+GameObject* MakeCanvas(Scene& scene, const char* name, int order) {
+    GameObject* root = scene.CreateUIObject(name);
+    root->AddComponent<Canvas>()->sortingOrder = order;
+    auto* scaler = root->AddComponent<CanvasScaler>();
+    const Vec2 s = scene.screenSize();
+    scaler->matchWidthOrHeight = std::clamp(s.x / s.y, 0.f, 1.f);
+    return root;
+}
+
+// Whether the object is drawn at all: hidden screens and closed popups stay active but clear.
+bool Seen(const GameObject& object) {
+    for (const GameObject* o = &object; o; o = o->parent())
+        for (const CanvasGroup* group : o->GetComponents<CanvasGroup>())
+            if (group->enabled() && group->alpha <= 0) return false;
+    return true;
+}
+
+// The whole interface of a run at one screen size, with stand-ins for the board screen's title and time bar
+// (the game's layout builds those) so that the header reads as it will in play.
+struct Pictures {
+    Pictures(FontLibrary& fonts, int width, int height) : backend(fonts, width, height) {
+        scene.log().SetSink(lines.AsSink());
+        scene.SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
+        for (int i = 1; i <= 12; ++i) texts.Add("DataFile/Normal/" + std::to_string(i), Level());
+        scene.Provide<KeyValueStore>(&store);
+        scene.Provide<TextLoader>(&texts);
+        scene.Provide<AppServices>(&app);
+        scene.Provide<AdProvider>(&ads);
+        scene.Provide<AudioDevice>(&audio);
+        scene.Provide<DrawTarget>(&backend.target());
+        scene.Provide<FontLibrary>(&fonts);
+        layers = std::make_unique<LayerStack>(scene);
+        scene.CreateObject("EventSystem")->AddComponent<EventSystem>();
+
+        scene.CreateObject("DataGameContainer")->AddComponent<DataGameContainer>();
+        game = scene.CreateObject("GameManager")->AddComponent<GameManager>();
+        game->dataInGame.gold = 1250;
+        game->dataInGame.tutorial = false;
+
+        GameObject* sky = MakeCanvas(scene, "Background", -10);
+        AddImage(*Stretched(*sky, "Sky"),
+                 Share(RoundedRectSprite({270, 480}, 0, Fill(Color::Hex(0x8fd3c7), Color::Hex(0x3f8f8a)))));
+        GameObject* screensCanvas = MakeCanvas(scene, "Screens", 5);
+        GameObject* header = MakeCanvas(scene, "Header", 10);
+        GameObject* popupCanvas = MakeCanvas(scene, "Popups", 20);
+        BuildStandIns(*header);
+        PlayScreensPlace place;
+        place.screens = screensCanvas;
+        place.header = header;
+        const PlayScreens built = BuildPlayScreens(scene, place, *game);
+        screens = scene.CreateObject("ScreenManager")->AddComponent<ScreenManager>();
+        RegisterPlayScreens(*screens, built);
+        popups = scene.CreateObject("PopupManager")->AddComponent<PopupManager>();
+        popups->popupInfos.push_back({"result", BuildResultPopup(scene, *popupCanvas)});
+        scene.Step(kFrame);
+    }
+
+    // The title (0) and the time bar (3) of the board screen's header, in the game layout's places and sizes,
+    // over
+    // the game layout's sky.
+    void BuildStandIns(GameObject& header) {
+        game->headerObjs.assign(7, {});
+        GameObject* title = Node(header, "Title", {0.5f, 1}, {560, 110}, {0, -95});
+        AddImage(*title,
+                 Share(RoundedRectSprite({560, 110}, 55, Fill(Color::Hex(0xfffdf6), Color::Hex(0xf2e8d5)))));
+        AddLabel(*Node(*title, "Text", {0.5f, 0.5f}, {520, 96}), "Level 7", 58, palette::kInk);
+        GameObject* bar = Node(header, "Time", {0.5f, 1}, {716, 58}, {0, -237});
+        AddImage(*bar,
+                 Share(RoundedRectSprite({716, 58}, 29, Fill(Color::Hex(0xffd45c), Color::Hex(0xf5a623)))));
+        game->headerObjs[0] = title;
+        game->headerObjs[3] = bar;
+    }
+
+    void Advance(float seconds) { scene.Advance(seconds, kFrame); }
+    void Save(const std::string& name) {
+        backend.BeginFrame();
+        layers->RenderFrame(backend.target());
+        const Vec2 s = backend.size();
+        const std::string file = "screen_" + name + "_" + std::to_string(static_cast<int>(s.x)) + "x" +
+                                 std::to_string(static_cast<int>(s.y)) + ".png";
+        EXPECT_TRUE(backend.SavePng(file)) << file;
+        CheckLabelsFit(name);
+    }
+
+    // Every label on display fits its rectangle; one that may shrink fits without going below 60 % of its
+    // size.
+    void CheckLabelsFit(const std::string& shot) {
+        std::vector<Text*> labels;
+        for (const auto& root : scene.roots()) root->GetComponentsInChildren<Text>(labels);
+        for (Text* label : labels) {
+            if (label->text.empty() || !label->isActiveAndEnabled() || !Seen(*label->gameObject())) continue;
+            const Canvas* canvas = Canvas::Of(*label->gameObject());
+            if (!canvas) continue;
+            const ScreenPlacement placement = canvas->PlacementOf(*label->gameObject());
+            float size = label->fontSize * placement.pixelsPerUnit;
+            TextStyle style = label->StyleAt(size);
+            Vec2 measured = backend.target().MeasureText(label->text, style, placement.rect.w);
+            auto fits = [&] {
+                return measured.x <= placement.rect.w + 1 && measured.y <= placement.rect.h + 1;
+            };
+            while (label->bestFit && !fits() && size > label->fontSize * placement.pixelsPerUnit * 0.6f) {
+                size -= 1;
+                style.pixelSize = size;
+                measured = backend.target().MeasureText(label->text, style, placement.rect.w);
+            }
+            EXPECT_TRUE(fits()) << shot << ": \"" << label->text << "\" on " << label->gameObject()->name
+                                << " needs " << measured.x << " x " << measured.y << " px, has "
+                                << placement.rect.w << " x " << placement.rect.h;
+        }
+    }
+
+    void ShowResult(bool gameOver, int stars, GameMode mode) {
+        game->IsGameOver = gameOver;
+        game->gameMode = mode;
+        game->currentLevelData = std::make_shared<LevelData>();
+        game->currentLevelData->id = 6;
+        popups->Show("result", {35, 30, stars});
+    }
+    void HideResult() {
+        popups->GetPopupById("result")->Hide(false);
+        Advance(0.5f);
+    }
+
+    LogCapture lines;
+    MemoryKeyValueStore store;
+    MemoryTextLoader texts;
+    TestAppServices app;
+    ScriptedAdProvider ads;
+    SilentAudioDevice audio;
+    OffscreenBackend backend;
+    Scene scene;
+    std::unique_ptr<LayerStack> layers;
+    GameManager* game = nullptr;
+    ScreenManager* screens = nullptr;
+    PopupManager* popups = nullptr;
+};
+
+struct ScreenSize {
+    int width, height;
+};
+
+class ScreenPictures : public ::testing::TestWithParam<ScreenSize> {
+  protected:
+    void SetUp() override {
+        try {
+            sdl = std::make_unique<SdlContext>();
+            fonts = std::make_unique<FontLibrary>();
+            fonts->Emoji();
+            fonts->Text(FontStyle::Bold, 20);
+        } catch (const SdlError& e) {
+            GTEST_SKIP() << e.what();
+        }
+    }
+    void TearDown() override {
+        fonts.reset();
+        sdl.reset();
+    }
+    std::unique_ptr<SdlContext> sdl;
+    std::unique_ptr<FontLibrary> fonts;
+};
+
+}  // namespace
+
+TEST_P(ScreenPictures, EveryScreenAndTheResultPopupFitTheScreen) {
+    Pictures p(*fonts, GetParam().width, GetParam().height);
+    p.game->dataInGame.lastLevel = 3;
+    p.screens->Show("loading", false, true);
+    p.Advance(0.4f);
+    p.Save("loading");
+
+    p.screens->Show("menu");
+    p.Advance(0.5f);
+    p.Save("menu_locked");
+    p.game->dataInGame.lastLevel = 6;
+    p.screens->Show("loading", false, true);
+    p.screens->Show("menu", false, true);
+    p.Advance(0.5f);
+    EXPECT_FALSE(p.scene.FindObject("Locked")->activeSelf());
+    p.Save("menu");
+
+    p.screens->Show("game");
+    p.game->ShowHeader({0, 3, 4, 6});
+    p.Advance(0.5f);
+    p.Save("game");
+
+    p.ShowResult(false, 3, GameMode::NORMAL);
+    p.Advance(2.2f);
+    p.Save("result_stars");
+    p.Advance(2.4f);
+    p.Save("result_gift");
+    p.HideResult();
+
+    p.ShowResult(false, 2, GameMode::NORMAL);
+    p.Advance(2.5f);
+    p.Save("result_two_stars");
+    p.HideResult();
+
+    p.ShowResult(false, 3, GameMode::DAILY);
+    p.Advance(0.8f);
+    p.Save("result_daily");
+    p.HideResult();
+
+    p.ShowResult(true, 0, GameMode::NORMAL);
+    p.Advance(1);
+    p.Save("result_loss");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ScreenPictures,
+                         ::testing::Values(ScreenSize{1080, 1920}, ScreenSize{1080, 2340},
+                                           ScreenSize{1536, 2048}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
