@@ -19,8 +19,8 @@ namespace {
 constexpr float kButton = 124;
 constexpr Vec2 kLeftCorner{96, -96};  // from the upper-left corner
 // Narrow enough to clear the board screen's level title on the narrowest screens.
-constexpr Vec2 kGoldSize{176, 80};
-constexpr Vec2 kGoldAt{-110, -96};  // from the upper-right corner
+constexpr Vec2 kGoldSize{184, 80};
+constexpr Vec2 kGoldAt{-112, -96};  // from the upper-right corner
 
 GameObject* CornerButton(Scene& scene, GameObject& canvas, const char* name, Sprite icon) {
     return MakeIconButton(canvas, name, {0, 1}, kButton, kLeftCorner, Share(std::move(icon)),
@@ -36,9 +36,9 @@ GameObject* BuildGold(GameObject& canvas, GameManager& game) {
     AddImage(*gold, Share(RoundedRectSprite(kGoldSize, kGoldSize.y / 2,
                                             Fill(Color::Hex(0x16343a, 0.62f), Color::Hex(0x0e2529, 0.62f), 3,
                                                  Color::White().WithAlpha(0.35f)))));
-    GameObject* coin = Node(*gold, "Coin", {0, 0.5f}, {96, 96}, {14, 0});
-    AddImage(*coin, Share(CoinIcon(96)));
-    GameObject* amount = Node(*gold, "Amount", {1, 0.5f}, {100, 64}, {-64, 1});
+    GameObject* coin = Node(*gold, "Coin", {0, 0.5f}, {84, 84}, {44, 0});
+    AddImage(*coin, Share(CoinIcon(84)));
+    GameObject* amount = Node(*gold, "Amount", {1, 0.5f}, {92, 64}, {-52, 1});
     Text* label = AddLabel(*amount, std::to_string(game.GetDataInGame().gold), 46, Color::White());
     label->bestFit = true;
     game.goldText = label;

@@ -158,6 +158,15 @@ struct Pictures {
         }
     }
 
+    // Two header pieces on screen side by side, not one over the other.
+    void ExpectApart(int a, int b) {
+        GameObject* first = game->headerObjs[static_cast<std::size_t>(a)].get();
+        GameObject* second = game->headerObjs[static_cast<std::size_t>(b)].get();
+        const Canvas* canvas = Canvas::Of(*first);
+        EXPECT_FALSE(canvas->ScreenBounds(*first).Overlaps(canvas->ScreenBounds(*second)))
+            << "header pieces " << a << " and " << b;
+    }
+
     void ShowResult(bool gameOver, int stars, GameMode mode) {
         game->IsGameOver = gameOver;
         game->gameMode = mode;
@@ -231,6 +240,8 @@ TEST_P(ScreenPictures, EveryScreenAndTheResultPopupFitTheScreen) {
     p.game->ShowHeader({0, 3, 4, 6});
     p.Advance(0.5f);
     p.Save("game");
+    p.ExpectApart(4, 0);  // the pause button and the gold beside the level title
+    p.ExpectApart(6, 0);
 
     p.ShowResult(false, 3, GameMode::NORMAL);
     p.Advance(2.2f);
