@@ -10,6 +10,10 @@
 #include "game/GameManager.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Scene.h"
+#include "runtime/ui/Button.h"
+#include "runtime/ui/Canvas.h"
+#include "ui/PopupManager.h"
+#include "ui/ScreenManager.h"
 
 namespace tritile {
 
@@ -99,6 +103,57 @@ TileObj* AutoPlayer::Choose(Scene& scene) {
     return best;
 }
 
+namespace {
+
+// An active button of that name the player could press now.
+Button* PressableButton(Scene& scene, const std::string& name) {
+    for (const auto& root : scene.roots()) {
+        std::vector<Button*> buttons;
+        root->GetComponentsInChildren(buttons);
+        for (Button* b : buttons)
+            if (b->gameObject()->name == name && b->isActiveAndEnabled() && b->IsInteractable()) return b;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void AutoPlayer::Press(Input& input, Vec2 at) {
+    input.PointerMove(at);
+    input.PointerDown(at);
+    pressedAt_ = at;
+}
+
+bool AutoPlayer::PressInterface(Scene& scene, Input& input, double now) {
+    const PopupManager* popups = PopupManager::Instance(scene);
+    const ScreenManager* screens = ScreenManager::Instance(scene);
+    std::string wanted;
+    if (PressableButton(scene, "Close")) {  // an advert over the game: a player closes it first
+        wanted = "Close";
+    } else if (popups && popups->IsPopupOpen()) {
+        if (popups->LastPopupOpen() == "result") wanted = PressableButton(scene, "Next") ? "Next" : "Home";
+    } else if (screens && screens->CurrentScreenId() == "menu") {
+        wanted = "Play";
+    }
+    if (wanted.empty()) {
+        waitingFor_.clear();
+        return false;
+    }
+    Button* button = PressableButton(scene, wanted);
+    if (!button) return true;  // the interface is busy; the board is not the place to tap
+    if (wanted != waitingFor_) {
+        waitingFor_ = wanted;
+        seenSince_ = now;
+    }
+    if (now - seenSince_ < (wanted == "Next" || wanted == "Home" ? resultReadDelay : readDelay)) return true;
+    const Canvas* canvas = Canvas::Of(*button->gameObject());
+    if (!canvas) return true;
+    Press(input, canvas->ScreenBounds(*button->gameObject()).Center());
+    waitingFor_.clear();
+    nextTap_ = now + tapInterval;
+    return true;
+}
+
 void AutoPlayer::Feed(Scene& scene, Input& input) {
     if (pressedAt_) {  // a tap is a press and, one frame later, a release on the same spot
         input.PointerUp(*pressedAt_);
@@ -107,16 +162,14 @@ void AutoPlayer::Feed(Scene& scene, Input& input) {
     }
     const double now = static_cast<double>(scene.time().now) / kTicksPerSecond;
     if (now < nextTap_) return;
+    if (PressInterface(scene, input, now)) return;
     GameManager* game = GameManager::Instance(scene);
     PlayingManager* playing = PlayingManager::Instance(scene);
     Camera* camera = scene.mainCamera();
     if (!game || !playing || !camera || game->IsPlayingAnimation || playing->IsGameOver) return;
     TileObj* tile = Choose(scene);
     if (!tile) return;
-    const Vec2 at = camera->WorldToScreenPoint(tile->gameObject()->position());
-    input.PointerMove(at);
-    input.PointerDown(at);
-    pressedAt_ = at;
+    Press(input, camera->WorldToScreenPoint(tile->gameObject()->position()));
     nextTap_ = now + tapInterval;
 }
 

@@ -3,6 +3,7 @@
 // which tiles are lit as free, what waits in the tray), chooses a tile, and taps its place on screen. The
 // frame loop hands it the input before each frame.
 #include <optional>
+#include <string>
 
 #include "runtime/core/Math.h"
 
@@ -14,6 +15,9 @@ class TileObj;
 
 class AutoPlayer {
   public:
+    // Seconds a button must have been there to press before the bot presses it, as a player reads first.
+    float readDelay = 1.f;
+    float resultReadDelay = 5.f;  // the result popup's stars and gift box take their time
     // Seconds between taps: long enough for a tile to be seen flying, short for a quick run.
     float tapInterval = 0.5f;
 
@@ -23,7 +27,13 @@ class AutoPlayer {
     static TileObj* Choose(Scene& scene);
 
   private:
+    // The interface's next step, if any: Play on the menu, Next (or Home after a loss) on the result popup.
+    bool PressInterface(Scene& scene, Input& input, double now);
+    void Press(Input& input, Vec2 at);
+
     std::optional<Vec2> pressedAt_;
+    std::string waitingFor_;  // the button the bot is reading
+    double seenSince_ = 0;
     double nextTap_ = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "app/DemoScene.h"
 
+#include "app/screens/LayoutKit.h"
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,15 +23,6 @@ namespace tritile {
 
 namespace {
 
-ShapeStyle Style(Color top, std::optional<Color> bottom = {}, float outlineWidth = 0, Color outline = {}) {
-    ShapeStyle style;
-    style.fill = top;
-    style.fillBottom = bottom;
-    style.outlineWidth = outlineWidth;
-    style.outline = outline;
-    return style;
-}
-
 // A tile: a light rounded face over a darker edge and a soft shadow, the emoji in the middle.
 GameObject* MakeTile(Scene& scene, FontLibrary& fonts, const char* face, Vec3 at, int order) {
     static constexpr float kSize = 1.3f;
@@ -42,11 +35,11 @@ GameObject* MakeTile(Scene& scene, FontLibrary& fonts, const char* face, Vec3 at
         r->sortingOrder = order * 4 + layer;
     };
     add("shadow", ShadowSprite({120, 120}, 20, 14), {kSize * 1.25f, kSize * 1.25f}, {0.05f, -0.1f}, 0);
-    add("edge", RoundedRectSprite({120, 120}, 20, Style(Color::Hex(0xb9a27e))), {kSize, kSize}, {0, -0.08f},
+    add("edge", RoundedRectSprite({120, 120}, 20, Fill(Color::Hex(0xb9a27e))), {kSize, kSize}, {0, -0.08f},
         1);
     add("face",
         RoundedRectSprite({120, 120}, 20,
-                          Style(Color::Hex(0xfffaf0), Color::Hex(0xf1e6d0), 2, Color::Hex(0xd8c8a8))),
+                          Fill(Color::Hex(0xfffaf0), Color::Hex(0xf1e6d0), 2, Color::Hex(0xd8c8a8))),
         {kSize, kSize}, {}, 2);
     add("emoji", EmojiSprite(fonts, face), {kSize * 0.72f, kSize * 0.72f}, {}, 3);
     return tile;
@@ -88,7 +81,7 @@ void BuildDemoScene(Scene& scene, FontLibrary& fonts) {
 
     GameObject* titleBar = Panel(*root, "Title", {0.5f, 1}, {900, 220}, {0, -200});
     titleBar->AddComponent<Image>()->sprite = std::make_shared<Sprite>(
-        RoundedRectSprite({900, 220}, 60, Style(Color::Hex(0xffffff, 0.92f), Color::Hex(0xe8eef7, 0.92f))));
+        RoundedRectSprite({900, 220}, 60, Fill(Color::Hex(0xffffff, 0.92f), Color::Hex(0xe8eef7, 0.92f))));
     GameObject* titleText = Panel(*titleBar, "Label", {0.5f, 0.5f}, {840, 180}, {});
     auto* title = titleText->AddComponent<Text>();
     title->text = "Tritile · Тритайл";
@@ -100,7 +93,7 @@ void BuildDemoScene(Scene& scene, FontLibrary& fonts) {
     GameObject* buttonObject = Panel(*root, "Button", {0.5f, 0}, {520, 170}, {0, 330});
     auto* buttonImage = buttonObject->AddComponent<Image>();
     buttonImage->sprite = std::make_shared<Sprite>(RoundedRectSprite(
-        {520, 170}, 85, Style(Color::Hex(0x7ed957), Color::Hex(0x3fa34d), 6, Color::Hex(0x2e7d32))));
+        {520, 170}, 85, Fill(Color::Hex(0x7ed957), Color::Hex(0x3fa34d), 6, Color::Hex(0x2e7d32))));
     auto* button = buttonObject->AddComponent<Button>();
     GameObject* labelObject = Panel(*buttonObject, "Label", {0.5f, 0.5f}, {480, 150}, {0, 6});
     auto* label = labelObject->AddComponent<Text>();

@@ -203,21 +203,12 @@ int GameApp::Run(const CommandLine& options) {
                 std::fflush(stdout);
             };
             session->onFinished = [&sessionDone] { sessionDone = true; };
-            if (options.autoplay) {
-                bot = std::make_unique<AutoPlayer>();
-                if (headless) session->pauseBetweenLevels = 0.5f;
-            }
+            if (options.autoplay) bot = std::make_unique<AutoPlayer>();
             if (!options.screenshotsDir.empty()) {
                 std::error_code dirError;
                 fs::create_directories(options.screenshotsDir, dirError);
-                session->onMoment = [&pendingShot, &options, session](const std::string& what) {
-                    const auto& data = GameManager::Instance(session->scene())->GetCurrentLevelData();
-                    const bool daily =
-                        GameManager::Instance(session->scene())->GetGameMode() == GameMode::DAILY;
-                    pendingShot =
-                        (fs::path(options.screenshotsDir) /
-                         ((daily ? "daily-" : "level-") + std::to_string(data.id + 1) + "-" + what + ".png"))
-                            .string();
+                session->onMoment = [&pendingShot, &options](const std::string& name) {
+                    pendingShot = (fs::path(options.screenshotsDir) / (name + ".png")).string();
                 };
             }
         }

@@ -6,11 +6,15 @@
 
 #include "app/BoardFraming.h"
 #include "app/TrayVisual.h"
+#include "app/screens/LayoutKit.h"
+#include "app/screens/PlayScreens.h"
+#include "app/screens/ResultPopupLayout.h"
 #include "board/PlayingManager.h"
 #include "board/TileImageData.h"
 #include "game/AssetManager.h"
 #include "game/DataGameContainer.h"
 #include "game/GameManager.h"
+#include "popups/ResultPopup.h"
 #include "runtime/core/Scene.h"
 #include "runtime/platform/AudioSource.h"
 #include "runtime/render/ShapeSprites.h"
@@ -19,49 +23,16 @@
 #include "runtime/ui/EventSystem.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/Text.h"
+#include "ui/PopupManager.h"
+#include "ui/ScreenManager.h"
 #include "ui/SoundManager.h"
+#include "ui/screens/GameScreen.h"
+#include "ui/screens/LoadingScreen.h"
+#include "ui/screens/MenuScreen.h"
 
 namespace tritile {
 
 namespace {
-
-ShapeStyle Fill(Color top, std::optional<Color> bottom = {}, float outlineWidth = 0, Color outline = {}) {
-    ShapeStyle style;
-    style.fill = top;
-    style.fillBottom = bottom;
-    style.outlineWidth = outlineWidth;
-    style.outline = outline;
-    return style;
-}
-
-std::shared_ptr<const Sprite> Share(Sprite sprite) {
-    return std::make_shared<const Sprite>(std::move(sprite));
-}
-
-GameObject* Node(GameObject& parent, const char* name, Vec2 anchor, Vec2 size, Vec2 at = {}) {
-    GameObject* o = parent.CreateUIChild(name);
-    o->rect()->anchorMin = o->rect()->anchorMax = anchor;
-    o->rect()->sizeDelta = size;
-    o->rect()->anchoredPosition = at;
-    return o;
-}
-
-Image* AddImage(GameObject& o, std::shared_ptr<const Sprite> sprite, bool catchesPointer = false) {
-    auto* image = o.AddComponent<Image>();
-    image->sprite = std::move(sprite);
-    image->raycastTarget = catchesPointer;
-    return image;
-}
-
-Text* AddText(GameObject& o, std::string text, float size, Color color, FontStyle style = FontStyle::Bold) {
-    auto* label = o.AddComponent<Text>();
-    label->text = std::move(text);
-    label->fontSize = size;
-    label->fontStyle = style;
-    label->color = color;
-    label->raycastTarget = false;
-    return label;
-}
 
 // A canvas with the game's scaler: in portrait it follows the width, on wider screens the height.
 GameObject* MakeCanvas(Scene& scene, const char* name, int order, RenderMode mode) {
@@ -83,7 +54,7 @@ void BuildBackground(Scene& scene) {
 }
 
 // The header of the board screen. Index 0: the level title; 3: the time bar with its star markers.
-void BuildHeader(GameObject& canvas, GameManager& game) {
+void BuildHeader(GameObject& canvas, GameManager& game) {  // canvas: the header's layer
     const Color ink = Color::Hex(0x2b3a4a);
     GameObject* header = Node(canvas, "Header", {0.5f, 1}, {1080, 330}, {0, -165});
 
@@ -92,7 +63,7 @@ void BuildHeader(GameObject& canvas, GameManager& game) {
              Share(RoundedRectSprite(
                  {560, 110}, 55, Fill(Color::Hex(0xfffdf6), Color::Hex(0xf2e8d5), 4, Color::Hex(0xd9c7a3)))));
     GameObject* titleText = Node(*title, "Text", {0.5f, 0.5f}, {520, 96}, {0, 2});
-    game.levelNameText = AddText(*titleText, "Level 1", 58, ink);
+    game.levelNameText = AddLabel(*titleText, "Level 1", 58, ink);
     titleText->GetComponent<Text>()->bestFit = true;
 
     constexpr float kBarWidth = 700, kBarHeight = 42;
@@ -165,7 +136,11 @@ GameLayout BuildGameLayout(Scene& scene) {
     layout.trayNormal = normal.holder;
     layout.trayDaily = daily.holder;
 
+    // One interface over the board: the screens, the header above them, the popups above everything.
     GameObject* ui = MakeCanvas(scene, "Game Canvas", 10, RenderMode::ScreenSpaceCamera);
+    GameObject* screenLayer = Stretched(*ui, "Screens");
+    GameObject* headerLayer = Stretched(*ui, "Header");
+    GameObject* popupLayer = Stretched(*ui, "Popups");
     BuildSound(scene);
 
     // The managers are configured before they wake, as the layout data of a shipped game would be.
@@ -183,7 +158,13 @@ GameLayout BuildGameLayout(Scene& scene) {
     auto* game = managers->AddComponent<GameManager>();
     // The guided first level comes with the tutorial; until then a new player starts with the clock running.
     game->dataInGameDefault.tutorial = false;
-    BuildHeader(*ui, *game);
+    BuildHeader(*headerLayer, *game);
+    const PlayScreens screens =
+        BuildPlayScreens(scene, {screenLayer, headerLayer, normal.holder, daily.holder}, *game);
+    auto* screenManager = managers->AddComponent<ScreenManager>();
+    RegisterPlayScreens(*screenManager, screens);
+    auto* popups = managers->AddComponent<PopupManager>();
+    popups->popupInfos.push_back({"result", BuildResultPopup(scene, *popupLayer)});
     auto* framing = managers->AddComponent<BoardFraming>();
     framing->camera = camera;
     framing->canvas = ui->GetComponent<Canvas>();

@@ -3,8 +3,18 @@
 #include "common/GameMode.h"
 #include "game/GameManager.h"
 #include "runtime/core/Scene.h"
+#include "ui/ScreenManager.h"
 
 namespace tritile {
+
+namespace {
+
+bool OnScreen(Scene& scene, const char* id) {
+    const ScreenManager* screens = ScreenManager::Instance(scene);
+    return screens && screens->CurrentScreenId() == id;
+}
+
+}  // namespace
 
 void PlaySession::Start() {
     GameManager* game = GameManager::Instance(scene());
@@ -14,50 +24,52 @@ void PlaySession::Start() {
         result_ = data;
         resultIn_ = true;
     });
-    StartRoutine(PlayLevels());
+    if (campaignLevel || dailyLevel) {
+        game->SetGameMode(dailyLevel ? GameMode::DAILY : GameMode::NORMAL);
+        game->SetupGame((dailyLevel ? *dailyLevel : *campaignLevel) - 1);
+        if (ScreenManager* screens = ScreenManager::Instance(scene())) screens->Show("game");
+    }
+    StartRoutine(Watch());
 }
 
 void PlaySession::OnDestroy() {
     if (GameManager* game = game_.get()) game->ResultRecorded.Unsubscribe(subscription_);
 }
 
-void PlaySession::StartNext() {
-    GameManager& game = *game_.get();
-    if (dailyLevel) {
-        game.SetGameMode(GameMode::DAILY);
-        game.SetupGame(*dailyLevel - 1);
-    } else if (campaignLevel && played_ == 0) {
-        game.SetGameMode(GameMode::NORMAL);
-        game.PlayGameSelectLevel(*campaignLevel - 1);
-    } else {
-        game.SetGameMode(GameMode::NORMAL);
-        game.PlayGameLastLevel();
-    }
+std::string PlaySession::LevelName() const {
+    const GameManager& game = *game_.get();
+    return std::string(game.GetGameMode() == GameMode::DAILY ? "daily-" : "level-") +
+           std::to_string(game.GetCurrentLevelData().id + 1);
 }
 
-Routine PlaySession::PlayLevels() {
+Routine PlaySession::Watch() {
+    GameManager& game = *game_.get();
+    if (OnScreen(scene(), "menu")) {
+        co_await Wait(1.f);  // the menu's entrance has played
+        if (onMoment) onMoment("menu");
+    }
     for (;;) {
-        resultIn_ = false;
-        StartNext();
-        GameManager& game = *game_.get();
-        const bool daily = game.GetGameMode() == GameMode::DAILY;
-        const int number = game.GetCurrentLevelData().id + 1;
-        co_await WaitUntil{[&game] { return !game.IsPlayingAnimation; }};
+        co_await WaitUntil{[this, &game] { return OnScreen(scene(), "game") && !game.IsPlayingAnimation; }};
+        const std::string level = LevelName();  // the level stays this one until the next set-up
         co_await Wait(3.f);
-        if (!resultIn_ && onMoment) onMoment("mid");
+        if (!resultIn_ && onMoment) onMoment(level + "-mid");
         co_await WaitUntil{[this] { return resultIn_; }};
+        resultIn_ = false;
         const bool won = !game.IsGameOver;
-        const std::string line = std::string(daily ? "daily " : "level ") + std::to_string(number) + ": " +
-                                 (won ? "won" : "lost") + ", " + std::to_string(result_[2]) + " stars, " +
-                                 std::to_string(result_[0]) + " s";
+        std::string line = level + ": " + (won ? "won" : "lost") + ", " + std::to_string(result_[2]) +
+                           " stars, " + std::to_string(result_[0]) + " s";
+        line[line.find('-')] = ' ';
         if (onResultLine) onResultLine(line);
-        if (onMoment) onMoment("end");
+        if (onMoment) onMoment(level + "-end");
+        co_await Wait(resultReadTime);
+        if (onMoment) onMoment("result-" + level);
         ++played_;
         if (levelsToPlay > 0 && played_ >= levelsToPlay) {
             if (onFinished) onFinished();
             co_return;
         }
-        co_await Wait(pauseBetweenLevels);
+        // The next level begins when the popup's button (or the menu's Play) sets a board up again.
+        co_await WaitUntil{[&game] { return game.IsPlayingAnimation; }};
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// Which levels this run plays, until the main menu and the result popup take the flow over: the level the
-// command line names or the player's furthest one, then, after each result, the next one (or the same again
-// after a loss). Each result is reported as one line: "level N: won|lost, S stars, T s".
+// What this run does besides the player's own taps: start the level the command line names, report each
+// result as one line ("level N: won|lost, S stars, T s"), ask for pictures of what is on screen (the menu,
+// the board mid-level and at its end, the result popup), and end the run after a number of levels.
 #include <array>
 #include <functional>
 #include <optional>
@@ -19,12 +19,11 @@ class PlaySession : public MonoHandler {
     std::optional<int> campaignLevel;  // from 1
     std::optional<int> dailyLevel;     // from 1
     int levelsToPlay = 0;              // 0: play on until the window closes
-    float pauseBetweenLevels = 2.5f;   // seconds the finished board stays in view
-    // Called with each result line, and when the last level to play has ended.
+    float resultReadTime = 4.5f;       // seconds for the result popup's stars to land before its picture
     std::function<void(const std::string&)> onResultLine;
     std::function<void()> onFinished;
-    // Called mid-level (once the board has been dealt and played a little) and at the end of each level.
-    std::function<void(const std::string& what)> onMoment;
+    // Called with a picture's name: "menu", "level-3-mid", "level-3-end", "result-level-3", "daily-2-mid"...
+    std::function<void(const std::string& name)> onMoment;
 
     int levelsPlayed() const { return played_; }
 
@@ -33,8 +32,8 @@ class PlaySession : public MonoHandler {
     void OnDestroy() override;
 
   private:
-    Routine PlayLevels();
-    void StartNext();
+    Routine Watch();
+    std::string LevelName() const;
 
     Ref<GameManager> game_;
     int subscription_ = 0;

@@ -2,25 +2,13 @@
 
 #include <string>
 
+#include "app/screens/LayoutKit.h"
 #include "board/TilePieceTemplate.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/render/ShapeSprites.h"
 #include "runtime/render/SpriteRenderer.h"
 
 namespace tritile {
-
-namespace {
-
-ShapeStyle Fill(Color top, Color bottom, float outlineWidth = 0, Color outline = {}) {
-    ShapeStyle style;
-    style.fill = top;
-    style.fillBottom = bottom;
-    style.outlineWidth = outlineWidth;
-    style.outline = outline;
-    return style;
-}
-
-}  // namespace
 
 TrayVisual TrayVisual::Build(GameObject& parent, const char* name, int slots) {
     TrayVisual tray;

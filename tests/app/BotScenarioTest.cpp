@@ -13,7 +13,7 @@ using test::WholeGame;
 
 TEST(BotScenario, TheBotWinsTheFirstLevelByTapsAndItsStatsAreStored) {
     WholeGame game(1);
-    game.PlayFor(120);
+    game.PlayFor(180);
     ASSERT_EQ(game.lines.size(), 1u);
     EXPECT_EQ(game.lines[0].rfind("level 1: won, 3 stars, ", 0), 0u) << game.lines[0];
     const std::string stats = game.store.Get("Level_1");

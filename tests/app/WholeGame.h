@@ -46,7 +46,6 @@ struct WholeGame {
         session = layout.game->gameObject()->AddComponent<PlaySession>();
         session->levelsToPlay = levels;
         session->campaignLevel = campaignLevel;
-        session->pauseBetweenLevels = 0.5f;
         session->onResultLine = [this](const std::string& line) { lines.push_back(line); };
     }
     ~WholeGame() {
