@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "HeardSounds.h"
 
 #include "LayoutTextBuilder.h"
 #include "board/PlayingManager.h"
@@ -16,7 +17,6 @@
 #include "game/GameManager.h"
 #include "runtime/core/Camera.h"
 #include "runtime/core/Scene.h"
-#include "runtime/platform/AudioDevice.h"
 #include "runtime/platform/AudioSource.h"
 #include "runtime/platform/MemoryKeyValueStore.h"
 #include "runtime/platform/ScriptedAdProvider.h"
@@ -33,26 +33,7 @@ inline Cells IsolatedTiles(int count) {
     return cells;
 }
 
-// Remembers the clips it was asked to play.
-class HeardSounds : public AudioDevice {
-  public:
-    std::vector<std::string> clips;
-    int Count(const std::string& clip) const {
-        return static_cast<int>(std::count(clips.begin(), clips.end(), clip));
-    }
-
-    VoiceId Play(const std::string& clip, float, bool) override {
-        clips.push_back(clip);
-        return clips.size();
-    }
-    void Stop(VoiceId) override {}
-    void SetVolume(VoiceId, float) override {}
-    bool IsPlaying(VoiceId) const override { return false; }
-    void PlayMusic(const std::string&, float) override {}
-    void StopMusic() override {}
-    void SetMusicVolume(float) override {}
-    bool musicPlaying() const override { return false; }
-};
+using HeardSounds = test::HeardSounds;
 
 class PlayTable {
   public:

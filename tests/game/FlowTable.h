@@ -9,13 +9,13 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include "HeardSounds.h"
 
 #include "GameFixture.h"
 #include "LayoutText.h"
 #include "board/PlayingManager.h"
 #include "game/AssetManager.h"
 #include "runtime/core/GameObject.h"
-#include "runtime/platform/AudioDevice.h"
 #include "runtime/platform/AudioSource.h"
 #include "runtime/platform/ScriptedAdProvider.h"
 #include "runtime/ui/Image.h"
@@ -27,26 +27,7 @@
 
 namespace tritile {
 
-// Remembers the clips it was asked to play.
-class HeardClips : public AudioDevice {
-  public:
-    std::vector<std::string> clips;
-    int Count(const std::string& clip) const {
-        return static_cast<int>(std::count(clips.begin(), clips.end(), clip));
-    }
-
-    VoiceId Play(const std::string& clip, float, bool) override {
-        clips.push_back(clip);
-        return clips.size();
-    }
-    void Stop(VoiceId) override {}
-    void SetVolume(VoiceId, float) override {}
-    bool IsPlaying(VoiceId) const override { return false; }
-    void PlayMusic(const std::string&, float) override {}
-    void StopMusic() override {}
-    void SetMusicVolume(float) override {}
-    bool musicPlaying() const override { return false; }
-};
+using HeardClips = test::HeardSounds;
 
 // Stands for the result popup: keeps what it was opened with.
 class ShownPopup : public Popup {

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "HeardSounds.h"
 #include "game/GameManager.h"
 #include "runtime/core/Scene.h"
-#include "runtime/platform/AudioDevice.h"
 #include "runtime/platform/AudioSource.h"
 #include "runtime/platform/MemoryKeyValueStore.h"
 #include "ui/SoundManager.h"
@@ -14,29 +14,8 @@ using namespace tritile;
 
 namespace {
 
-// Remembers what was started and at which volume.
-class RecordingDevice : public AudioDevice {
-  public:
-    struct Played {
-        std::string clip;
-        float volume;
-    };
-    std::vector<Played> played;
-    VoiceId Play(const std::string& clip, float volume, bool) override {
-        played.push_back({clip, volume});
-        return played.size();
-    }
-    void Stop(VoiceId) override {}
-    void SetVolume(VoiceId, float) override {}
-    bool IsPlaying(VoiceId) const override { return false; }
-    void PlayMusic(const std::string&, float) override {}
-    void StopMusic() override {}
-    void SetMusicVolume(float) override {}
-    bool musicPlaying() const override { return false; }
-};
-
 struct Sounds {
-    RecordingDevice device;
+    test::HeardSounds device;
     MemoryKeyValueStore store;
     LogCapture lines;
     Scene scene;
@@ -66,9 +45,9 @@ TEST(SoundManager, PlaysTheFirstEntryOfAnExactName) {
     s.sounds->SoundPlayOneShot("tile_touch");
     s.sounds->ButtonClickedSound();
     s.sounds->SoundPlayOneShot("Tile_Touch");
-    ASSERT_EQ(s.device.played.size(), 2u);
-    EXPECT_EQ(s.device.played[0].clip, "tap_a");
-    EXPECT_EQ(s.device.played[1].clip, "click");
+    ASSERT_EQ(s.device.clips.size(), 2u);
+    EXPECT_EQ(s.device.clips[0], "tap_a");
+    EXPECT_EQ(s.device.clips[1], "click");
     EXPECT_EQ(s.lines.Count("Tile_Touch Not Found "), 1);
 }
 
@@ -77,12 +56,12 @@ TEST(SoundManager, FollowsTheSavedSwitchesAtStartAndWhenApplied) {
     EXPECT_TRUE(s.sounds->soundSource->mute);
     EXPECT_TRUE(s.sounds->musicSource->mute);
     s.sounds->SoundPlayOneShot("tile_touch");
-    EXPECT_EQ(s.device.played.back().volume, 0.f);  // started, unheard
+    EXPECT_EQ(s.device.volumes.back(), 0.f);  // started, unheard
     s.game->GetDataInGame().muteSound = false;
     s.sounds->MuteSource(true);
     EXPECT_FALSE(s.sounds->soundSource->mute);
     EXPECT_TRUE(s.sounds->musicSource->mute);
     s.sounds->SoundPlayOneShot("tile_touch");
-    EXPECT_GT(s.device.played.back().volume, 0.f);
-    EXPECT_EQ(s.device.played.size(), 2u);  // nothing replayed
+    EXPECT_GT(s.device.volumes.back(), 0.f);
+    EXPECT_EQ(s.device.clips.size(), 2u);  // nothing replayed
 }
