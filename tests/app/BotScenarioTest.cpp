@@ -7,6 +7,11 @@
 #include "app/BoardFraming.h"
 #include "board/PlayingManager.h"
 #include "game/GameManager.h"
+#include "runtime/platform/Json.h"
+#include "runtime/ui/Button.h"
+#include "runtime/ui/Canvas.h"
+#include "ui/PopupManager.h"
+#include "ui/ScreenManager.h"
 
 using namespace tritile;
 using test::WholeGame;
@@ -52,4 +57,50 @@ TEST(BoardFraming, TheLargestLevelFitsWithFingerSizedTiles) {
                 << screen.x << "x" << screen.y;
         }
     }
+}
+
+namespace {
+
+// Taps a button as a player does: press, and a frame later release, over its middle.
+void TapButton(WholeGame& game, const std::string& name) {
+    for (const auto& root : game.scene.roots()) {
+        std::vector<Button*> buttons;
+        root->GetComponentsInChildren(buttons);
+        for (Button* b : buttons) {
+            if (b->gameObject()->name != name || !b->IsInteractable()) continue;
+            const Vec2 at = Canvas::Of(*b->gameObject())->ScreenBounds(*b->gameObject()).Center();
+            game.scene.input().BeginFrame();
+            game.scene.input().PointerDown(at);
+            game.scene.Step(1 / 60.f);
+            game.scene.input().BeginFrame();
+            game.scene.input().PointerUp(at);
+            game.scene.Step(1 / 60.f);
+            return;
+        }
+    }
+    ADD_FAILURE() << "no button " << name << " to press";
+}
+
+}  // namespace
+
+// From a fresh store: the menu, Play, a level won by taps, the result popup, Next, the second level, Home,
+// quit; the record is found saved.
+TEST(BotScenario, AFreshPlayerGoesFromTheMenuThroughTwoLevelsAndHome) {
+    WholeGame game(2);
+    game.PlayFor(0.05f);  // the first frames: the screen manager shows its home
+    EXPECT_EQ(ScreenManager::Instance(game.scene)->CurrentScreenId(), "menu");
+    game.PlayFor(400);  // the bot presses Play, wins level 1, presses Next, wins level 2
+    ASSERT_EQ(game.lines.size(), 2u);
+    EXPECT_EQ(game.lines[1].rfind("level 2: won", 0), 0u) << game.lines[1];
+    for (int i = 0; i < 300; ++i) game.scene.Step(1 / 60.f);  // the result popup settles
+    EXPECT_EQ(PopupManager::Instance(game.scene)->LastPopupOpen(), "result");
+    TapButton(game, "Home");
+    for (int i = 0; i < 60; ++i) game.scene.Step(1 / 60.f);
+    EXPECT_EQ(ScreenManager::Instance(game.scene)->CurrentScreenId(), "menu");
+    game.app.RaiseQuit();
+    const auto saved = FromJsonText<DataInGame>(game.store.Get("DataInGame"));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->lastLevel, 2);
+    EXPECT_FALSE(game.store.Get("Level_1").empty());
+    EXPECT_FALSE(game.store.Get("Level_2").empty());
 }
