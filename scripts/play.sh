@@ -12,7 +12,7 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
 fi
 out="$PWD/out/demo"
 mkdir -p "$out"
-echo "No display found: running the headless demo."
-SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ./build/src/app/tritile --headless --frames 180 \
-  --screenshot "$out/demo.png" "$@"
+echo "No display found: running the headless demo (the bot plays two levels from the menu)."
+SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ./build/src/app/tritile --headless --autoplay 2 \
+  --data-dir "$out/save" --screenshots "$out" "$@"
 echo "Pictures of the demo are in $out"

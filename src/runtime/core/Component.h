@@ -104,3 +104,6 @@ class Component {
 };
 
 }  // namespace tritile
+
+// GetComponent needs the whole GameObject; every user of a component gets both.
+#include "runtime/core/GameObject.h"  // IWYU pragma: export
