@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 jobs=$(nproc 2>/dev/null || echo 2)
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DTRITILE_TESTS=OFF >/dev/null
-cmake --build build -j"$jobs" --target tritile
+cmake --build build -j"$jobs" --target tritile tritile-levels
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec ./build/src/app/tritile "$@"
 fi
