@@ -103,10 +103,7 @@ TileObj* AutoPlayer::Choose(Scene& scene) {
     return best;
 }
 
-namespace {
-
-// An active button of that name the player could press now.
-Button* PressableButton(Scene& scene, const std::string& name) {
+Button* AutoPlayer::PressableButton(Scene& scene, const std::string& name) {
     for (const auto& root : scene.roots()) {
         std::vector<Button*> buttons;
         root->GetComponentsInChildren(buttons);
@@ -115,8 +112,6 @@ Button* PressableButton(Scene& scene, const std::string& name) {
     }
     return nullptr;
 }
-
-}  // namespace
 
 void AutoPlayer::Press(Input& input, Vec2 at) {
     input.PointerMove(at);

@@ -12,6 +12,7 @@ namespace tritile {
 class Scene;
 class Input;
 class TileObj;
+class Button;
 
 class AutoPlayer {
   public:
@@ -25,6 +26,8 @@ class AutoPlayer {
     void Feed(Scene& scene, Input& input);
     // The tile the bot would tap now, or none.
     static TileObj* Choose(Scene& scene);
+    // An active button of that name a player could press now, or none.
+    static Button* PressableButton(Scene& scene, const std::string& name);
 
   private:
     // The interface's next step, if any: Play on the menu, Next (or Home after a loss) on the result popup.

@@ -63,22 +63,15 @@ namespace {
 
 // Taps a button as a player does: press, and a frame later release, over its middle.
 void TapButton(WholeGame& game, const std::string& name) {
-    for (const auto& root : game.scene.roots()) {
-        std::vector<Button*> buttons;
-        root->GetComponentsInChildren(buttons);
-        for (Button* b : buttons) {
-            if (b->gameObject()->name != name || !b->IsInteractable()) continue;
-            const Vec2 at = Canvas::Of(*b->gameObject())->ScreenBounds(*b->gameObject()).Center();
-            game.scene.input().BeginFrame();
-            game.scene.input().PointerDown(at);
-            game.scene.Step(1 / 60.f);
-            game.scene.input().BeginFrame();
-            game.scene.input().PointerUp(at);
-            game.scene.Step(1 / 60.f);
-            return;
-        }
-    }
-    ADD_FAILURE() << "no button " << name << " to press";
+    Button* button = AutoPlayer::PressableButton(game.scene, name);
+    ASSERT_NE(button, nullptr) << "no button " << name << " to press";
+    const Vec2 at = Canvas::Of(*button->gameObject())->ScreenBounds(*button->gameObject()).Center();
+    game.scene.input().BeginFrame();
+    game.scene.input().PointerDown(at);
+    game.scene.Step(1 / 60.f);
+    game.scene.input().BeginFrame();
+    game.scene.input().PointerUp(at);
+    game.scene.Step(1 / 60.f);
 }
 
 }  // namespace
