@@ -218,7 +218,8 @@ int GameApp::Run(const CommandLine& options) {
     }
 
     Renderer* renderer = nullptr;
-    if (auto* w = dynamic_cast<WindowBackend*>(s.backend.get())) renderer = &w->renderer();
+    auto* window = dynamic_cast<WindowBackend*>(s.backend.get());
+    if (window) renderer = &window->renderer();
     if (auto* o = dynamic_cast<OffscreenBackend*>(s.backend.get())) renderer = &o->renderer();
     // Frames drawn far apart must not pass for an animation: each picture is made at its own size.
     if (headless && renderer) renderer->SetMakeEverySize(true);
@@ -240,8 +241,7 @@ int GameApp::Run(const CommandLine& options) {
         while (SDL_PollEvent(&e)) {
             if (s.app->HandleEvent(e)) continue;
             int ww = 0, wh = 0;
-            if (auto* wb = dynamic_cast<WindowBackend*>(s.backend.get()))
-                SDL_GetWindowSize(&wb->window(), &ww, &wh);
+            if (window) SDL_GetWindowSize(&window->window(), &ww, &wh);
             pump.Handle(e, scene.input(), {static_cast<float>(ww), static_cast<float>(wh)},
                         s.backend->size());
         }

@@ -68,7 +68,7 @@ void GameManager::StartUp() {
 }
 
 bool GameManager::OutRangeLevel() const {
-    const DataGameContainer* levels = Levels(const_cast<Scene&>(scene()));
+    const DataGameContainer* levels = Levels(scene());
     const int count = levels ? static_cast<int>(levels->GetLevelsNormalData().size()) : 0;
     return dataInGame.lastLevel > count - 1;
 }
