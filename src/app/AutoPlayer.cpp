@@ -6,6 +6,7 @@
 
 #include "board/GridPosition.h"
 #include "board/PlayingManager.h"
+#include "board/TileLock.h"
 #include "board/TileObj.h"
 #include "game/GameManager.h"
 #include "runtime/core/GameObject.h"
@@ -57,18 +58,13 @@ TileObj* AutoPlayer::Choose(Scene& scene) {
     if (free.empty()) return nullptr;
     const int room = playing->maxSlotCheck - 1 - live;  // new tiles the tray takes without losing
 
-    // What a pick would set free: a tile below whose only cover it is, or a side neighbour it hemmed in.
+    // What a pick would set free: a blocked tile below or beside it that the board's own rule frees without
+    // it.
     auto freedBy = [](const TileObj& t) {
         std::vector<const TileObj*> freed;
-        for (const TileObj* b : t.Bottom)
-            if (b->Top.size() == 1 && (b->Left.empty() || b->Right.empty())) freed.push_back(b);
-        for (const auto* side : {&t.Left, &t.Right})
-            for (const TileObj* n : *side) {
-                const auto& other = side == &t.Left ? n->Left : n->Right;  // n's far side
-                if (n->Top.empty() && !other.empty() &&
-                    (side == &t.Left ? n->Right.size() : n->Left.size()) == 1)
-                    freed.push_back(n);
-            }
+        for (const auto* around : {&t.Bottom, &t.Left, &t.Right})
+            for (const TileObj* n : *around)
+                if (!n->CanClick() && TileLock::IsFree(*n, &t)) freed.push_back(n);
         return freed;
     };
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "board/TileLock.h"
+
 namespace tritile {
 
 namespace {
@@ -13,8 +15,8 @@ bool AllHeld(const std::vector<GridPosition*>& places) {
 
 void GridPosition::CheckEdge() {
     if (TileObj != nullptr) return;
-    if (!AllHeld(Top)) return;
-    if (AllHeld(Left) || AllHeld(Right)) isTileLocked = true;
+    // Here a place that holds a tile counts as gone; on a fresh graph none does.
+    if (TileLock::IsFree(!AllHeld(Top), !AllHeld(Left), !AllHeld(Right))) isTileLocked = true;
 }
 
 }  // namespace tritile

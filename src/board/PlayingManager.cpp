@@ -76,6 +76,10 @@ void PlayingManager::AddTileCanClick(TileObj* tileObj) {
 // ---- level start ------------------------------------------------------------------------------------------
 
 void PlayingManager::Reset() {
+    // What the last level still had pending (removal steps, its result, the set-up) must not reach the next
+    // one: its pieces come back from the pool as the new level's.
+    Timer::StopSchedule(*this);
+    tilesSameIDRemove.clear();
     winPending_ = false;
     countTileClick = 0;
     combo = 0;
@@ -295,12 +299,11 @@ int PlayingManager::LastPositionSelectedTile() const {
 }
 
 bool PlayingManager::CompareTile() {
-    int run = 1, live = 1;
+    int run = 1;
     for (std::size_t j = 0; j + 1 < tilesSelected.size(); ++j) {
         TileObj* left = tilesSelected[j];
         TileObj* right = tilesSelected[j + 1];
         if (!left || !right || left->IsPlayingAnimation) continue;
-        ++live;
         if (left->GetID() != right->GetID()) {
             run = 1;
             continue;
@@ -313,6 +316,9 @@ bool PlayingManager::CompareTile() {
         tilesSameIDRemove.push_back(std::move(match));
         return true;
     }
+    // Only the tiles that stay fill the tray: a triple on its way out, wherever it sits, takes no room.
+    const auto live = std::count_if(tilesSelected.begin(), tilesSelected.end(),
+                                    [](const TileObj* tile) { return tile && !tile->IsPlayingAnimation; });
     if (live >= maxSlotCheck) IsGameOver = true;
     return false;
 }
@@ -383,6 +389,8 @@ void PlayingManager::WinGame() {
 }
 
 void PlayingManager::GameOver() {
+    // The clock stands from the loss on; the next deal's top layer starts it again.
+    if (GameManager* game = Game()) game->CountTimePlayGame(false);
     VisibleTileSelected(true);
     IsGameOver = true;
     Timer::Schedule(*this, kResultDelay, [this] {

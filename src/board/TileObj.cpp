@@ -6,6 +6,7 @@
 
 #include "board/GridPosition.h"
 #include "board/PlayingManager.h"
+#include "board/TileLock.h"
 #include "game/GameManager.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Physics2D.h"
@@ -147,6 +148,9 @@ void TileObj::SetSelected(int sortingID, bool undo) {
             });
         }
         TileOnBoxSelected = false;
+    } else if (!IsCompleted) {
+        // Picked on its way onto the board (or back from the tray): the tray's anchor alone moves it now.
+        scene().tweener().Cancel(*gameObject());
     }
     UpdateNeighboursLocks(undo);
     IsCompleted = !undo;
@@ -176,16 +180,22 @@ Routine TileObj::Entry() {
     if (!_tp) co_return;
     originPosition = _tp->position;
     tileLayer = _tp->Layer;
-    if (auto* image = tileImage.get()) image->sortingOrder = _tp->sorting;
-    VisibleFadeObj(!isTileCanClick);
-    // Each piece flies in from the side of the board it lies on.
-    beginPosition = originPosition + Vec3{originPosition.x < 0 ? -dstBeginPosition : dstBeginPosition, 0, 0};
-    gameObject()->SetPosition(beginPosition);
+    // A piece already picked (the hint may take one before it comes in) stays with the tray.
+    if (!TileOnBoxSelected) {
+        if (auto* image = tileImage.get()) image->sortingOrder = _tp->sorting;
+        VisibleFadeObj(!isTileCanClick);
+        // Each piece flies in from the side of the board it lies on.
+        beginPosition =
+            originPosition + Vec3{originPosition.x < 0 ? -dstBeginPosition : dstBeginPosition, 0, 0};
+        gameObject()->SetPosition(beginPosition);
+    }
     gameObject()->name += "_" + std::to_string(tileLayer);
     co_await Wait(kEntryPause);
-    scene().tweener().Move(*gameObject(), originPosition, kEntryGlide).OnComplete([this] {
-        if (auto* c = collider.get()) c->SetEnabled(true);
-    });
+    if (!TileOnBoxSelected) {
+        scene().tweener().Move(*gameObject(), originPosition, kEntryGlide).OnComplete([this] {
+            if (auto* c = collider.get()) c->SetEnabled(true);
+        });
+    }
     // The first piece of the top layer to glide in starts the level: the clock runs and taps count.
     GameManager* game = Game();
     if (game && game->MaxLayerInGame == tileLayer && !game->GetDataInGame().tutorial &&
@@ -211,7 +221,7 @@ void TileObj::GetAround() {
 }
 
 bool TileObj::TileCanClick() {
-    isTileCanClick = Top.empty() && (Left.empty() || Right.empty());
+    isTileCanClick = TileLock::IsFree(*this);
     SetTileHighLight();
     if (isTileCanClick)
         if (auto* playing = PlayingManager::Instance(scene())) playing->AddTileCanClick(this);
@@ -234,10 +244,12 @@ void TileObj::VisibleFadeObj(bool visible) {
 
 void TileObj::UpdateNeighboursLocks(bool undo) {
     // Below first, then right, then left: each neighbour forgets (or learns again) this tile on the side that
-    // faces it, and re-evaluates its lock.
+    // faces it, and re-evaluates its lock. A neighbour that has left the board has no lock to update: the
+    // tray re-runs this step whenever it rearranges, and must not put its own tiles back into play.
     auto relink = [this, undo](const std::vector<TileObj*>& neighbours,
                                std::vector<TileObj*> TileObj::*facing) {
         for (TileObj* n : neighbours) {
+            if (n->IsCompleted) continue;
             if (undo)
                 (n->*facing).push_back(this);
             else

@@ -5,6 +5,7 @@
 #include "LayoutTextBuilder.h"
 #include "board/PlayingManager.h"
 #include "board/TileImageData.h"
+#include "board/TileLock.h"
 #include "board/TileObj.h"
 #include "runtime/core/Scene.h"
 #include "runtime/render/SpriteRenderer.h"
@@ -99,4 +100,20 @@ TEST(TileLocks, APlaceWithoutATileIsReportedAndPlayGoesOn) {
     b.tiles[1]->GetAround();
     EXPECT_EQ(lines.Count("a neighbouring place holds no tile"), 1);
     EXPECT_EQ(b.tiles[1]->Left.size(), 1u);  // the failed list keeps its old content
+}
+
+TEST(TileLocks, WhatAPickWouldFreeIsWhatItFrees) {
+    // A row of three, a tile over the middle one and the right one, and one over the middle alone.
+    const std::vector<test::Cells> layers = {{{4, 2}, {4, 4}, {4, 6}}, {{4, 5}}, {{3, 5}}};
+    const std::size_t count = Board(layers).tiles.size();
+    for (std::size_t picked = 0; picked < count; ++picked) {
+        for (std::size_t other = 0; other < count; ++other) {
+            if (other == picked) continue;
+            Board b(layers);
+            const bool predicted = TileLock::IsFree(*b.tiles[other], b.tiles[picked]);
+            b.Pick(static_cast<int>(picked));
+            b.tiles[other]->TileCanClick();
+            EXPECT_EQ(predicted, b.tiles[other]->CanClick()) << "pick " << picked << ", tile " << other;
+        }
+    }
 }

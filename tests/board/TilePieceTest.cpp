@@ -193,3 +193,27 @@ TEST(TilePiece, TrayPiecesHaveNoHitAreaAndAnUndoneOneDrawsAboveAllUntilItLands) 
     EXPECT_EQ(tile->gameObject()->position(), place.position);
     EXPECT_EQ(tile->tileImage->sortingOrder, 1300);
 }
+
+TEST(TilePiece, ATileTappedOnItsWayInGoesStraightToTheTrayWithoutAHitArea) {
+    // Layer 2 jumps to the side at 0.8 s and glides onto the board from 0.9 s to 1.3 s.
+    for (float tapAt : {0.85f, 1.1f}) {
+        PlayTable table;
+        table.StartLevel({test::IsolatedTiles(3)}, 1);
+        table.Advance(tapAt);
+        TileObj* tile = table.playing->tilesOnLevel.front();
+        ASSERT_NE(tile->gameObject()->position(), tile->GetOriginPosition()) << tapAt;
+        table.Tap(tile);
+        ASSERT_EQ(table.playing->tilesSelected, (std::vector<TileObj*>{tile})) << tapAt;
+        float gap = Distance(tile->gameObject()->position(), table.SlotPosition(0));
+        for (int i = 0; i < 60; ++i) {
+            table.Frame();
+            const float now = Distance(tile->gameObject()->position(), table.SlotPosition(0));
+            EXPECT_LE(now, gap + 1e-4f) << tapAt << " frame " << i;  // never back towards its place
+            gap = now;
+        }
+        EXPECT_EQ(tile->gameObject()->position(), table.SlotPosition(0)) << tapAt;
+        EXPECT_FALSE(tile->collider->enabled()) << tapAt;
+        table.Tap(tile);  // nothing there to answer
+        EXPECT_FALSE(tile->tileAnimation->IsPlaying("Wrong")) << tapAt;
+    }
+}

@@ -111,7 +111,7 @@ TEST(Tray, AFullTrayLosesOrOffersASecondChance) {
             EXPECT_FALSE(b.game->isUpdate);
         } else {
             EXPECT_TRUE(b.playing->IsGameOver);
-            EXPECT_TRUE(b.game->isUpdate);  // the result popup holds the clock
+            EXPECT_FALSE(b.game->isUpdate);
         }
         b.Advance(1.2f - 2 * PlayTable::kFrame);
         EXPECT_TRUE(b.results.empty());
@@ -355,4 +355,95 @@ TEST(Tray, WithoutItsPopupAFullTrayLosesEvenWithAVideoReady) {
     EXPECT_FALSE(b.game->IsPlayingAnimation);
     b.Advance(1.3f);
     EXPECT_EQ(b.results.size(), 1u);
+}
+
+TEST(Tray, ATripleLeavingAtTheRightEndIsNotCountedAsLive) {
+    struct Case {
+        GameMode mode;
+        int waiting;  // different faces in the tray before the triple
+    };
+    for (const Case& c : {Case{GameMode::NORMAL, 3}, Case{GameMode::DAILY, 2}}) {
+        OpenBoard b(c.mode);
+        for (int face = 1; face <= c.waiting; ++face) b.Pick(face);
+        for (int i = 0; i < 3; ++i) b.Pick(0);  // the triple leaves from the right end
+        b.Pick(1);  // two quick picks beside their own faces: one live tile short of full
+        b.Pick(2);
+        EXPECT_FALSE(b.playing->IsGameOver) << static_cast<int>(c.mode);
+        b.Pick(c.waiting + 1);  // the sixth live tile (the fifth in a daily level)
+        EXPECT_TRUE(b.playing->IsGameOver) << static_cast<int>(c.mode);
+    }
+}
+
+TEST(Tray, TheClockStandsFromALossUntilTheNextDealsTopLayerComesIn) {
+    OpenBoard b;
+    for (int face = 0; face < 6; ++face) b.Pick(face);
+    ASSERT_TRUE(b.playing->IsGameOver);
+    const float atLoss = b.game->timeLevel;
+    b.Advance(1.3f);
+    ASSERT_EQ(b.results.size(), 1u);
+    EXPECT_FLOAT_EQ(b.game->timeLevel, atLoss);
+
+    b.StartLevel({IsolatedTiles(3)}, 1);
+    b.Advance(0.85f);  // the only layer is still waiting at the side
+    EXPECT_FLOAT_EQ(b.game->timeLevel, atLoss);
+    b.Settle();
+    EXPECT_GT(b.game->timeLevel, atLoss);
+}
+
+TEST(Tray, ANewLevelCancelsWhatTheLastOneStillHadPending) {
+    {
+        OpenBoard b;  // a match waiting for its removal step
+        for (int i = 0; i < 3; ++i) b.Pick(0);
+        b.StartLevel({IsolatedTiles(3)}, 1);
+        b.Settle();
+        EXPECT_EQ(b.playing->TotalTilesInGame(), 3);
+        EXPECT_TRUE(b.playing->tilesSameIDRemove.empty());
+        for (const TileObj* t : b.playing->tilesOnLevel) {
+            EXPECT_TRUE(t->gameObject()->activeSelf());
+            EXPECT_FALSE(t->IsScale);
+            EXPECT_EQ(t->gameObject()->localScale(), Vec3::One());
+        }
+    }
+    {
+        PlayTable table;  // a win waiting for its result
+        table.StartLevel({IsolatedTiles(3)}, 1);
+        table.Settle();
+        const int face = table.FacesOfThrees()[0];
+        for (int i = 0; i < 3; ++i) table.Tap(table.Free(face));
+        table.Advance(0.5f);
+        table.StartLevel({IsolatedTiles(3)}, 1);
+        table.Advance(2);
+        EXPECT_TRUE(table.results.empty());
+    }
+}
+
+TEST(Tray, TheTrayClosingUpLeavesItsTilesOutOfTheClickableSet) {
+    // Two side neighbours T and R, and seven tiles apart: three faces, one three of each.
+    test::Cells cells = IsolatedTiles(7);
+    cells.push_back({10, 4});
+    cells.push_back({10, 6});
+    PlayTable table;
+    table.StartLevel({cells}, 3);
+    table.Settle();
+    TileObj* t = nullptr;
+    TileObj* r = nullptr;
+    for (TileObj* tile : table.playing->tilesOnLevel) {
+        if (tile->TablePositionValue()->Y == 10) (tile->TablePositionValue()->X == 4 ? t : r) = tile;
+    }
+    ASSERT_TRUE(t && r);
+    table.Tap(t);
+    table.Tap(r);  // T, in the tray, still lists R beside it
+    int other = -1;
+    for (int face : table.FacesOfThrees())
+        if (face != t->GetID() && face != r->GetID()) other = face;
+    ASSERT_NE(other, -1);
+    for (int i = 0; i < 3; ++i) table.Tap(table.Free(other));
+    table.Advance(0.8f);  // the triple has gone and the tray closed up
+    ASSERT_EQ(table.playing->tilesSelected, (std::vector<TileObj*>{t, r}));
+    for (const TileObj* tile : {t, r}) {
+        EXPECT_EQ(std::count(table.playing->tilesCanClick.begin(), table.playing->tilesCanClick.end(), tile),
+                  0);
+        EXPECT_FALSE(tile->CanClick());
+        EXPECT_FALSE(tile->collider->enabled());
+    }
 }
