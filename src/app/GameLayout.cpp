@@ -84,13 +84,16 @@ void BuildHeader(GameObject& canvas, GameManager& game) {  // canvas: the header
     const auto starSprite =
         Share(StarSprite(96, Fill(Color::Hex(0xffe066), Color::Hex(0xffb400), 4, Color::Hex(0xc77800))));
     const auto dimStar = Share(StarSprite(96, Fill(Color::Hex(0x5b6b7a), Color::Hex(0x3e4a56))));
+    constexpr float kMarker = 72;
     game.stars.assign(3, {});
     for (int j = 0; j < 3; ++j) {
-        GameObject* marker = Node(*fill, "Marker", {0, 0.5f}, {72, 72}, {0, 6});
+        GameObject* marker = Node(*fill, "Marker", {0, 0.5f}, {kMarker, kMarker}, {0, 6});
         game.starsRect.emplace_back(marker);
-        game.rangeStars.push_back(-72);  // centres the marker on its time
-        AddImage(*Node(*marker, "Out", {0.5f, 0.5f}, {72, 72}), dimStar);
-        GameObject* lit = Node(*marker, "Star", {0.5f, 0.5f}, {72, 72});
+        // The markers place their pivot half their width past the offset; pivots sit at the centre, so taking
+        // that half back centres each marker on its time.
+        game.rangeStars.push_back(-kMarker / 2);
+        AddImage(*Node(*marker, "Out", {0.5f, 0.5f}, {kMarker, kMarker}), dimStar);
+        GameObject* lit = Node(*marker, "Star", {0.5f, 0.5f}, {kMarker, kMarker});
         AddImage(*lit, starSprite);
         game.stars[static_cast<std::size_t>(2 - j)] = lit;  // the last star shown is the first to go
     }

@@ -10,6 +10,7 @@
 #include "runtime/platform/Json.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Canvas.h"
+#include "runtime/ui/Image.h"
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
 
@@ -96,4 +97,23 @@ TEST(BotScenario, AFreshPlayerGoesFromTheMenuThroughTwoLevelsAndHome) {
     EXPECT_EQ(saved->lastLevel, 2);
     EXPECT_FALSE(game.store.Get("Level_1").empty());
     EXPECT_FALSE(game.store.Get("Level_2").empty());
+}
+
+// The markers of the time bar stand centred on their star times, as the player reads them.
+TEST(GameLayout, StarMarkersStandOnTheirStarTimes) {
+    WholeGame game(1);
+    game.PlayFor(3);
+    const GameManager* hub = GameManager::Instance(game.scene);
+    ASSERT_EQ(hub->timeEarnStarInLevel.size(), 4u);
+    ASSERT_EQ(hub->starsRect.size(), 3u);
+    const GameObject& bar = *hub->progressTime->gameObject();
+    const Canvas& canvas = *Canvas::Of(bar);
+    const Rect barOnScreen = canvas.ScreenBounds(bar);
+    const float t0 = static_cast<float>(hub->timeEarnStarInLevel[0]);
+    for (int j = 0; j < 3; ++j) {
+        const float time = static_cast<float>(hub->timeEarnStarInLevel[static_cast<std::size_t>(3 - j)]);
+        const float expected = barOnScreen.x + barOnScreen.w * time / t0;
+        const Rect marker = canvas.ScreenBounds(*hub->starsRect[static_cast<std::size_t>(j)].get());
+        EXPECT_NEAR(marker.Center().x, expected, 0.5f) << "marker " << j;
+    }
 }
