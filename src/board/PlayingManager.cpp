@@ -9,10 +9,9 @@
 #include "board/LayoutLines.h"
 #include "board/TileImageData.h"
 #include "board/TileObj.h"
+#include "board/TilePool.h"
 #include "common/ConstValue.h"
 #include "common/MyExtensions.h"
-#include "game/AssetManager.h"
-#include "game/GameManager.h"
 #include "runtime/core/Camera.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Physics2D.h"
@@ -38,9 +37,9 @@ int ParseInt(std::string_view text) {
 
 }  // namespace
 
-GameManager* PlayingManager::Game() const {
+PlayingManager::GameManager* PlayingManager::Game() const {
     // Looked up by registration only: a scene without the hub (the lock tests) plays on without warnings.
-    return GameManager::Exists(scene()) ? GameManager::Instance(scene()) : nullptr;
+    return RegisteredInterface<BoardHub>(scene());
 }
 
 void PlayingManager::PlaySound(const std::string& name) const {
@@ -85,7 +84,7 @@ void PlayingManager::Reset() {
     combo = 0;
     tilesCanClick.clear();
     tilesSelected.clear();
-    if (AssetManager* assets = AssetManager::Instance(scene())) assets->ResetTilesObj();
+    if (TilePool* assets = FindInterface<TilePool>(scene())) assets->ResetTilesObj();
 }
 
 void PlayingManager::SetUpBoard() {
@@ -122,7 +121,7 @@ bool PlayingManager::DealBoard() {
 
     GameManager* game = Game();
     const std::string empty;
-    const std::string& text = game ? game->GetCurrentLevelData().data.text : empty;
+    const std::string& text = game ? game->CurrentLevelText().text : empty;
     const auto lines = LayoutLines::Split(text);
     limitTileShow = lines.size() > 3 ? ParseInt(lines[3].text) : 0;
     int tileCount = 0;
@@ -146,7 +145,7 @@ bool PlayingManager::DealBoard() {
     else if (tileCount > 0 && limitTileShow <= 0)
         fault = "it deals tiles but no faces";
     if (!fault.empty()) {
-        const std::string name = game ? game->GetCurrentLevelData().data.name : std::string("?");
+        const std::string name = game ? game->CurrentLevelText().name : std::string("?");
         log().Error("[PlayingManager] level " + name + " is not played: " + fault);
         TPList = BoardGraph();
         return false;
@@ -158,7 +157,7 @@ bool PlayingManager::DealBoard() {
     tilesDataGame = tileDataContainer.RandomTile(limitTileShow, scene().random());
 
     // Threes of one face; every face once before any face again.
-    AssetManager* assets = AssetManager::Instance(scene());  // warns when the layout has no pool
+    TilePool* assets = FindInterface<TilePool>(scene());  // warns when the layout has no pool
     if (!assets) return false;
     std::vector<TileData> pool = tilesDataGame;
     std::vector<TileObj*> deal;

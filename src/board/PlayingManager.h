@@ -10,16 +10,17 @@
 #include <vector>
 
 #include "board/BoardGraph.h"
+#include "board/BoardHub.h"
 #include "board/GridBound.h"
 #include "board/TileData.h"
 #include "board/TileDataContainer.h"
 #include "board/TileSameID.h"
 #include "runtime/core/Ref.h"
+#include "ui/SceneInterface.h"
 #include "ui/SingletonComponent.h"
 
 namespace tritile {
 
-class GameManager;
 class GameObject;
 class TileObj;
 
@@ -95,6 +96,8 @@ class PlayingManager : public SingletonComponent<PlayingManager> {
     void OnDestroy() override;
 
   private:
+    // The hub as the board sees it; the code keeps calling it by the hub's name.
+    using GameManager = BoardHub;
     GameManager* Game() const;
     double Now() const;  // game time, seconds
     void PlaySound(const std::string& name) const;
@@ -106,7 +109,7 @@ class PlayingManager : public SingletonComponent<PlayingManager> {
 
     RoutineId setupRoutine_ = 0;
     bool winPending_ = false;  // the win of this level is on its way to the result
-    Ref<GameManager> startLevelGame_;
+    InterfaceRef<BoardHub> startLevelGame_;
     int startLevelSubscription_ = 0;
 };
 

@@ -4,15 +4,16 @@
 #include <cctype>
 #include <exception>
 
+#include "board/BoardHub.h"
 #include "board/GridPosition.h"
 #include "board/PlayingManager.h"
 #include "board/TileLock.h"
-#include "game/GameManager.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Physics2D.h"
 #include "runtime/core/Scene.h"
 #include "runtime/render/SpriteRenderer.h"
 #include "runtime/ui/AnimationPlayer.h"
+#include "ui/SceneInterface.h"
 
 namespace tritile {
 
@@ -170,8 +171,8 @@ void TileObj::SetBeginPosition() {
     StartRoutine(Entry());
 }
 
-GameManager* TileObj::Game() const {
-    return GameManager::Exists(scene()) ? GameManager::Instance(scene()) : nullptr;
+TileObj::GameManager* TileObj::Game() const {
+    return RegisteredInterface<BoardHub>(scene());
 }
 
 Routine TileObj::Entry() {
@@ -198,8 +199,7 @@ Routine TileObj::Entry() {
     }
     // The first piece of the top layer to glide in starts the level: the clock runs and taps count.
     GameManager* game = Game();
-    if (game && game->MaxLayerInGame == tileLayer && !game->GetDataInGame().tutorial &&
-        !game->IsActiveButton) {
+    if (game && game->MaxLayerInGame == tileLayer && !game->TutorialFlag() && !game->IsActiveButton) {
         game->CountTimePlayGame(true);
         game->IsActiveButton = true;
         game->IsPlayingAnimation = false;

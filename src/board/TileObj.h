@@ -20,8 +20,8 @@
 namespace tritile {
 
 class AnimationPlayer;
+class BoardHub;
 class BoxCollider2D;
-class GameManager;
 class GameObject;
 class GridPosition;
 class SpriteRenderer;
@@ -110,6 +110,8 @@ class TileObj : public MonoHandler {
     void OnDisable() override;
 
   private:
+    // The hub as the board sees it; the code keeps calling it by the hub's name.
+    using GameManager = BoardHub;
     GameManager* Game() const;
     Routine Entry();
     void FollowStep();

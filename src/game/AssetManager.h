@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "board/TilePieceTemplate.h"
+#include "board/TilePool.h"
 #include "runtime/core/Ref.h"
 #include "ui/SingletonComponent.h"
 
@@ -13,16 +14,16 @@ namespace tritile {
 class GameObject;
 class TileObj;
 
-class AssetManager : public SingletonComponent<AssetManager> {
+class AssetManager : public SingletonComponent<AssetManager>, public TilePool {
   public:
     Ref<GameObject> tilesContainer;   // parent of the pooled pieces; the manager's own object when unset
     TilePieceTemplate tileObjPrefab;  // what a new piece is made from
     std::vector<TileObj*> tiles;      // every piece ever made
 
     // The first free piece, activated; a new one from the template when every piece is in use.
-    TileObj* RegisterTileObj();
+    TileObj* RegisterTileObj() override;
     // Every piece back under the container, deactivated.
-    void ResetTilesObj();
+    void ResetTilesObj() override;
 
   private:
     GameObject& TilesParent();

@@ -5,6 +5,7 @@
 #include "runtime/platform/AppServices.h"
 #include "runtime/platform/KeyValueStore.h"
 #include "runtime/ui/CanvasGroup.h"
+#include "ui/SceneInterface.h"
 
 namespace tritile {
 
@@ -29,6 +30,11 @@ GameManager::GameManager() : dataInGameDefault(StartingRecord()) {}
 
 void GameManager::Awake() {
     SingletonComponent<GameManager>::Awake();
+    if (Instance(scene()) == this) {
+        ProvideInterface<BoardHub>(*this);
+        ProvideInterface<LanguageService>(*this);
+        ProvideInterface<SoundSettings>(*this);
+    }
     app_ = scene().Service<AppServices>();
     if (app_) {
         pauseSubscription_ = app_->OnPause().Subscribe([this](bool paused) { OnApplicationPause(paused); });

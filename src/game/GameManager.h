@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "board/BoardHub.h"
 #include "common/GameMode.h"
 #include "game/DataGift.h"
 #include "game/DataInGame.h"
@@ -16,10 +17,12 @@
 #include "game/LanguageObj.h"
 #include "game/LevelData.h"
 #include "game/ThemeData.h"
+#include "localization/LanguageService.h"
 #include "runtime/core/Ref.h"
 #include "runtime/core/Routine.h"
 #include "runtime/platform/EventList.h"
 #include "ui/SingletonComponent.h"
+#include "ui/SoundSettings.h"
 
 namespace tritile {
 
@@ -31,7 +34,12 @@ class KeyValueStore;
 class ParticleBurst;
 class Text;
 
-class GameManager : public SingletonComponent<GameManager> {
+// The board, the keyed labels and the sound manager see it through the narrow interfaces it provides; the
+// run flags the board shares (IsPlayingAnimation, StartLevel, ...) and ChangeLanguage live there.
+class GameManager : public SingletonComponent<GameManager>,
+                    public BoardHub,
+                    public LanguageService,
+                    public SoundSettings {
   public:
     static constexpr const char* kDataInGameKey = "DataInGame";
     // Where a stored record that cannot be read is kept, so that a new start never destroys it unseen.
@@ -42,7 +50,6 @@ class GameManager : public SingletonComponent<GameManager> {
     // Configured in the layout.
     bool testMode = false;
     int GOLD_FREE_WATCH_VIDEO = 25;
-    float TIME_FIND_3_SAME_TILE = 1.2f;  // seconds off the clock per triple
     float TIME_COMPLETE_ONE_TILE_0_STAR = 10;
     float TIME_COMPLETE_ONE_TILE_1_STAR = 10;
     float TIME_COMPLETE_ONE_TILE_2_STAR = 5;
@@ -90,20 +97,19 @@ class GameManager : public SingletonComponent<GameManager> {
     int starsLevel = 0;
 
     // Handlers run in the order they were added, inside the operation that raises the event.
-    EventList<> StartLevel;      // at the end of a level's set-up
-    EventList<> ReturnHome;      // when the player goes back to the main menu
-    EventList<> ChangeLanguage;  // when the interface language changes
+    EventList<> ReturnHome;  // when the player goes back to the main menu
 
-    bool IsGameOver = false;          // the last result recorded was a loss
-    bool IsPlayingAnimation = false;  // a deal or rearrangement runs: board taps and back are ignored
-    bool IsActiveButton = false;      // the level clock has been started after the deal
-    int MaxLayerInGame = 0;           // highest layer of the current level's places, raised during the deal
-    bool testLevelEditor = false;     // a caller put its own level into currentLevelData; SetupGame takes it
+    bool IsGameOver = false;       // the last result recorded was a loss
+    bool testLevelEditor = false;  // a caller put its own level into currentLevelData; SetupGame takes it
 
-    GameMode GetGameMode() const { return gameMode; }
+    GameMode GetGameMode() const override { return gameMode; }
     LevelData& GetCurrentLevelData() const { return *currentLevelData; }
+    const NamedText& CurrentLevelText() const override { return currentLevelData->data; }
     // The guided first level: the record's tutorial flag, in a campaign level only.
     bool TutorialMode() const { return dataInGame.tutorial && gameMode == GameMode::NORMAL; }
+    bool TutorialFlag() const override { return dataInGame.tutorial; }
+    bool MuteMusic() const override { return dataInGame.muteMusic; }
+    bool MuteSound() const override { return dataInGame.muteSound; }
     // Other parts change the record in place and rely on SaveData to store it.
     DataInGame& GetDataInGame() { return dataInGame; }
 
@@ -125,6 +131,10 @@ class GameManager : public SingletonComponent<GameManager> {
     void LoadLanguage();
     // The table at the record's currentLanguage; null when none is loaded at that index.
     const LanguageInfor* GetCurrentLanguage() const;
+    const LanguageData* CurrentLanguageTable() const override {
+        const LanguageInfor* current = GetCurrentLanguage();
+        return current ? &current->languageData : nullptr;
+    }
     std::vector<LanguageObj>& GetLanguageObjs() { return languages; }
     // Makes the table at `languageIndex` the interface language and raises ChangeLanguage; an index without
     // a table is refused with a warning.
@@ -132,10 +142,10 @@ class GameManager : public SingletonComponent<GameManager> {
 
     // The level clock and stars. Star time k is the longest clock that still earns k stars; T0 is also the
     // length of the clock, where it stops.
-    void CaculatorTimeEarnStar(int totalTileInLevel);
-    void CountTimePlayGame(bool play) { isUpdate = play; }
+    void CaculatorTimeEarnStar(int totalTileInLevel) override;
+    void CountTimePlayGame(bool play) override { isUpdate = play; }
     // Takes `value` seconds off the clock (a removed triple); the clock may go below zero.
-    void UpdateTime(float value);
+    void UpdateTime(float value) override;
     int CaculatorStarWinGame() const;
     void RefeshStar();
     void RefeshPositionStar();
@@ -153,7 +163,7 @@ class GameManager : public SingletonComponent<GameManager> {
     void SetupGame(int level);
     bool OutRangeLevel() const;
     // Records the outcome of the current level (a loss when `gameOver`) and hands it on.
-    void ResultGame(bool gameOver);
+    void ResultGame(bool gameOver) override;
     void GoHome();
     // Raised at the end of ResultGame with the result's data: [0] the rounded clock, [1] the level's best
     // time, [2] the stars earned (0 for a loss).

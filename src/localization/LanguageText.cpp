@@ -1,13 +1,13 @@
 #include "localization/LanguageText.h"
 
-#include "game/GameManager.h"
+#include "localization/LanguageService.h"
 #include "runtime/ui/Text.h"
 
 namespace tritile {
 
 void LanguageText::Awake() {
     if (!languageText) languageText = GetComponent<Text>();
-    GameManager* manager = GameManager::Instance(scene());
+    LanguageService* manager = FindInterface<LanguageService>(scene());
     if (!manager) return;
     manager_ = manager;
     subscription_ = manager->ChangeLanguage.Subscribe([this] { UpdateLanguage(); });
@@ -21,18 +21,18 @@ void LanguageText::Start() {
 }
 
 void LanguageText::OnDestroy() {
-    // The hub may go first when the scene is torn down.
-    if (GameManager* manager = manager_.get()) manager->ChangeLanguage.Unsubscribe(subscription_);
+    // The service may go first when the scene is torn down.
+    if (LanguageService* manager = manager_.get()) manager->ChangeLanguage.Unsubscribe(subscription_);
     manager_ = nullptr;
 }
 
 void LanguageText::UpdateLanguage() {
     Text* label = languageText.get();
-    GameManager* manager = manager_.get();
+    LanguageService* manager = manager_.get();
     if (!label || !manager) return;
-    const LanguageInfor* current = manager->GetCurrentLanguage();
+    const LanguageData* current = manager->CurrentLanguageTable();
     if (!current) return;
-    if (const std::string* text = current->languageData.Find(languageType)) label->text = *text;
+    if (const std::string* text = current->Find(languageType)) label->text = *text;
 }
 
 }  // namespace tritile

@@ -1,14 +1,16 @@
 #pragma once
-// A label that shows a fixed phrase in the current language, found by its key. It registers with the hub's
-// ChangeLanguage once, when created, and refreshes itself whenever the language changes, active or not.
+// A label that shows a fixed phrase in the current language, found by its key. It registers with the language
+// service's ChangeLanguage once, when created, and refreshes itself whenever the language changes, active or
+// not.
 #include "localization/LanguageType.h"
 #include "runtime/core/Ref.h"
 #include "runtime/platform/EventList.h"
 #include "ui/MonoHandler.h"
+#include "ui/SceneInterface.h"
 
 namespace tritile {
 
-class GameManager;
+class LanguageService;
 class Text;
 
 class LanguageText : public MonoHandler {
@@ -26,7 +28,7 @@ class LanguageText : public MonoHandler {
     void OnDestroy() override;
 
   private:
-    Ref<GameManager> manager_;
+    InterfaceRef<LanguageService> manager_;
     EventList<>::Id subscription_ = 0;
 };
 

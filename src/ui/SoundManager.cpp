@@ -1,7 +1,8 @@
 #include "ui/SoundManager.h"
 
-#include "game/GameManager.h"
 #include "runtime/platform/AudioSource.h"
+#include "ui/SceneInterface.h"
+#include "ui/SoundSettings.h"
 
 namespace tritile {
 
@@ -11,11 +12,10 @@ void SoundManager::Start() {
 }
 
 void SoundManager::MuteSource(bool sound) {
-    GameManager* game = GameManager::Instance(scene());
-    if (!game) return;
-    const DataInGame& record = game->GetDataInGame();
+    const SoundSettings* settings = FindInterface<SoundSettings>(scene());
+    if (!settings) return;
     if (AudioSource* source = (sound ? soundSource : musicSource).get())
-        source->mute = sound ? record.muteSound : record.muteMusic;
+        source->mute = sound ? settings->MuteSound() : settings->MuteMusic();
 }
 
 void SoundManager::SoundPlayOneShot(const std::string& nameSound) {

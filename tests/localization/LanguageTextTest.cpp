@@ -150,5 +150,5 @@ TEST(LanguageText, WithoutAHubALabelKeepsItsLayoutText) {
     const Label label = MakeLabel(game.scene, LanguageType::play);
     game.scene.Step(1 / 60.f);
     EXPECT_EQ(label.text->text, kLayoutText);
-    EXPECT_TRUE(game.lines.Contains("GameManager"));
+    EXPECT_TRUE(game.lines.Contains("LanguageService"));
 }
