@@ -31,6 +31,7 @@ struct WholeGame {
     TestAppServices app;
     NullBackend screen{{1080, 1920}};
     std::vector<std::string> lines;
+    LogCapture log;
     Scene scene{11};
     std::unique_ptr<LayerStack> layers;
     std::unique_ptr<WorldLayer> world;
@@ -38,7 +39,11 @@ struct WholeGame {
     PlaySession* session = nullptr;
 
     // `simulatedAds`: the desktop's ad cards instead of the scripted service, drawn over the game.
-    explicit WholeGame(int levels, std::optional<int> campaignLevel = {}, bool simulatedAds = false) {
+    // `record`: a saved player record to start from.
+    explicit WholeGame(int levels, std::optional<int> campaignLevel = {}, bool simulatedAds = false,
+                       const std::string& record = {}) {
+        scene.log().SetSink(log.AsSink());
+        if (!record.empty()) store.Set("DataInGame", record);
         scene.Provide<KeyValueStore>(&store);
         scene.Provide<TextLoader>(&texts);
         if (simulatedAds)
