@@ -7,6 +7,7 @@
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Input.h"
 #include "runtime/core/Scene.h"
+#include "runtime/platform/SimulatedAdProvider.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Canvas.h"
 #include "ui/Popup.h"
@@ -55,6 +56,16 @@ bool TourGuide::Tap(Scene& scene, Input& input, const std::string& name) {
 
 void TourGuide::Result(Scene& scene, Input& input, double now, bool won) {
     const double open = now - resultSince_;
+    // The rewarded video the gift box asks for: pictured while it counts down, then watched to its end.
+    const auto* ads = dynamic_cast<const SimulatedAdProvider*>(scene.Service<AdProvider>());
+    if (ads && ads->rewardedVisible()) {
+        if (rewardedSince_ < 0) rewardedSince_ = now;
+        if (now - rewardedSince_ >= settle && !rewardedPictured_) {
+            if (onPicture) onPicture("advert-rewarded");
+            rewardedPictured_ = true;
+        }
+        return;
+    }
     // The interstitial that opens with the result: pictured the first time, closed as a player would.
     if (AutoPlayer::PressableButton(scene, kAdvertClose)) {
         if (open < 0.5) return;
@@ -72,6 +83,9 @@ void TourGuide::Result(Scene& scene, Input& input, double now, bool won) {
             Picture("result-win");
         } else if (pictured_ == 1 && open >= giftInviting) {
             Picture("result-win-gift");
+        } else if (pictured_ == 2 && !watchTried_) {
+            watchTried_ = true;
+            Tap(scene, input, "Watch Video");
         } else if (pictured_ == 2 && Tap(scene, input, "Next")) {
             bot_.toLose = true;
             Next(Step::Lose, now);
