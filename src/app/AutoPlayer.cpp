@@ -99,6 +99,21 @@ TileObj* AutoPlayer::Choose(Scene& scene) {
     return best;
 }
 
+TileObj* AutoPlayer::ChooseToLose(Scene& scene) {
+    PlayingManager* playing = PlayingManager::Instance(scene);
+    if (!playing) return nullptr;
+    std::map<int, int> inTray;
+    for (const TileObj* t : playing->tilesSelected)
+        if (t && !t->IsPlayingAnimation) ++inTray[t->GetID()];
+    TileObj* best = nullptr;
+    for (TileObj* t : playing->tilesOnLevel) {
+        if (t->IsCompleted || t->TileOnBoxSelected || !t->CanClick()) continue;
+        if (Distance(t->gameObject()->position(), t->originPosition) >= 0.01f) continue;
+        if (!best || inTray[t->GetID()] < inTray[best->GetID()]) best = t;
+    }
+    return best;
+}
+
 Button* AutoPlayer::PressableButton(Scene& scene, const std::string& name) {
     for (const auto& root : scene.roots()) {
         std::vector<Button*> buttons;
@@ -158,7 +173,7 @@ void AutoPlayer::Feed(Scene& scene, Input& input) {
     PlayingManager* playing = PlayingManager::Instance(scene);
     Camera* camera = scene.mainCamera();
     if (!game || !playing || !camera || game->IsPlayingAnimation || playing->IsGameOver) return;
-    TileObj* tile = Choose(scene);
+    TileObj* tile = toLose ? ChooseToLose(scene) : Choose(scene);
     if (!tile) return;
     Press(input, camera->WorldToScreenPoint(tile->gameObject()->position()));
     nextTap_ = now + tapInterval;

@@ -21,11 +21,15 @@ class AutoPlayer {
     float resultReadDelay = 5.f;  // the result popup's stars and gift box take their time
     // Seconds between taps: long enough for a tile to be seen flying, short for a quick run.
     float tapInterval = 0.5f;
+    // Plays to lose instead: never makes a triple while it can help it, so the tray fills (for the tour).
+    bool toLose = false;
 
     // Presses or releases the pointer when it is time to. Idle while the board is dealing or a level is over.
     void Feed(Scene& scene, Input& input);
     // The tile the bot would tap now, or none.
     static TileObj* Choose(Scene& scene);
+    // The tile that fills the tray soonest without a match, or none.
+    static TileObj* ChooseToLose(Scene& scene);
     // An active button of that name a player could press now, or none.
     static Button* PressableButton(Scene& scene, const std::string& name);
 

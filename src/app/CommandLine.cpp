@@ -38,6 +38,7 @@ std::string CommandLine::Usage() {
            "  --daily N            start daily challenge level N at once\n"
            "  --autoplay N         a bot plays N levels from the furthest one, by tapping\n"
            "  --screenshots DIR    the bot's pictures: each level mid-way and at its end\n"
+           "  --tour DIR           a picture of every screen and popup, as a player reaches them\n"
            "  --demo               the runtime's demo scene\n";
 }
 
@@ -108,12 +109,18 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             (a == "--level" ? cl.level : a == "--daily" ? cl.daily : cl.autoplay) = n;
         } else if (a == "--screenshots") {
             if (!value(cl.screenshotsDir)) return std::nullopt;
+        } else if (a == "--tour") {
+            if (!value(cl.tourDir)) return std::nullopt;
         } else if (a == "--demo") {
             cl.demo = true;
         } else {
             error = "unknown option '" + a + "'";
             return std::nullopt;
         }
+    }
+    if (!cl.tourDir.empty() && (cl.level || cl.daily || cl.autoplay)) {
+        error = "--tour starts at the menu and plays by itself: not with --level, --daily or --autoplay";
+        return std::nullopt;
     }
     if (cl.level && cl.daily) {
         error = "--level and --daily cannot be used together";

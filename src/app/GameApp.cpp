@@ -12,6 +12,7 @@
 #include "app/GameLayout.h"
 #include "app/InputPump.h"
 #include "app/PlaySession.h"
+#include "app/TourGuide.h"
 #include "common/GameMode.h"
 #include "game/GameManager.h"
 #include "runtime/core/Log.h"
@@ -188,6 +189,7 @@ int GameApp::Run(const CommandLine& options) {
     // What the frame loop saves after the frame it is asked in: a file name, or nothing.
     std::string pendingShot;
     std::unique_ptr<AutoPlayer> bot;
+    std::unique_ptr<TourGuide> tour;
     bool sessionDone = false;
     try {
         if (options.demo) {
@@ -204,6 +206,7 @@ int GameApp::Run(const CommandLine& options) {
             };
             session->onFinished = [&sessionDone] { sessionDone = true; };
             if (options.autoplay) bot = std::make_unique<AutoPlayer>();
+            if (!options.tourDir.empty()) tour = StartTour(options.tourDir, pendingShot, sessionDone);
             if (!options.screenshotsDir.empty()) {
                 std::error_code dirError;
                 fs::create_directories(options.screenshotsDir, dirError);
@@ -229,7 +232,7 @@ int GameApp::Run(const CommandLine& options) {
 
     // Headless runs end by themselves: after the bot's levels, or after a budget of frames.
     const long frameBudget =
-        options.frames.value_or(headless && !options.autoplay ? kHeadlessDefaultFrames : 0);
+        options.frames.value_or(headless && !options.autoplay && !tour ? kHeadlessDefaultFrames : 0);
     InputPump pump;
     Uint64 last = SDL_GetPerformanceCounter();
     const double tick = 1.0 / static_cast<double>(SDL_GetPerformanceFrequency());
@@ -248,6 +251,7 @@ int GameApp::Run(const CommandLine& options) {
         s.app->Poll();
         if (s.app->QuitRequested()) break;
         if (bot) bot->Feed(scene, scene.input());
+        if (tour) tour->Feed(scene, scene.input());
 
         scene.SetScreenSize(s.backend->size());
         const Uint64 now = SDL_GetPerformanceCounter();

@@ -23,6 +23,7 @@
 #include "runtime/ui/EventSystem.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/Text.h"
+#include "ui/ButtonTarget.h"
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
 #include "ui/SoundManager.h"
@@ -168,6 +169,7 @@ GameLayout BuildGameLayout(Scene& scene) {
     RegisterPlayScreens(*screenManager, screens);
     auto* popups = managers->AddComponent<PopupManager>();
     popups->popupInfos.push_back({"result", BuildResultPopup(scene, *popupLayer)});
+    ButtonTarget::DropUnreachable(scene);  // the calendar and the settings are still to come
     auto* framing = managers->AddComponent<BoardFraming>();
     framing->camera = camera;
     framing->canvas = ui->GetComponent<Canvas>();

@@ -18,9 +18,9 @@ namespace tritile {
 
 namespace {
 
+// A missing sound manager is reported by the lookup itself, once for each sound it cannot play.
 void Play(Scene& scene, const char* sound) {
-    if (SoundManager* sounds = SoundManager::Exists(scene) ? SoundManager::Instance(scene) : nullptr)
-        sounds->SoundPlayOneShot(sound);
+    if (SoundManager* sounds = SoundManager::Instance(scene)) sounds->SoundPlayOneShot(sound);
 }
 
 // The level lists; a scene without them (a test of the record alone) has none, quietly.
@@ -149,8 +149,11 @@ void GameManager::ResultGame(bool gameOver) {
         // here, once the calendar exists.
     }
     data[1] = currentLevelData->levelStats.bestTime;
-    if (PopupManager* popups = PopupManager::Instance(scene()); popups && popups->GetPopupById("result"))
+    // Without its popup the result has no way on; Show names a missing "result" itself.
+    if (PopupManager* popups = PopupManager::Instance(scene()))
         popups->Show("result", {data[0], data[1], data[2]});
+    else
+        log().Error("[GameManager] No popup manager to show the result");
     ResultRecorded.Raise(data);
 }
 

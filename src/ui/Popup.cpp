@@ -16,6 +16,7 @@ void Popup::Show(const PopupData& inData, PopupClosed closed, const PopupAction&
     isPlayingAnimation = true;
     // The last exit fade left the group clear, and the move entrances do not fade it back.
     CG()->alpha = 1;
+    CG()->interactable = true;
     gameObject()->SetActive(true);
     gameObject()->SetAsLastSibling();  // the popup opened last is drawn over the others, as the list says
 
@@ -96,9 +97,18 @@ void Popup::Hide(bool cancelled, bool visibleObject) {
     Hide(cancelled, PopupData{}, visibleObject);
 }
 
+void Popup::FinishEntrance() {
+    for (GameObject* animated : {gameObject(), animContainer.get()})
+        if (animated)
+            for (UIAnimation* animation : animated->GetComponents<UIAnimation>()) animation->Complete();
+    isPlayingAnimation = false;
+}
+
 void Popup::Hide(bool cancelled, const PopupData& outData, bool visibleObject) {
-    if (!isShowing || isPlayingAnimation) return;
+    if (!isShowing) return;
+    if (isPlayingAnimation) FinishEntrance();
     if (callback) callback(cancelled, outData);
+    CG()->interactable = false;  // a second tap on a button while it fades out would act twice
     if (PopupManager* manager = PopupManager::Instance(scene())) manager->RemovePopupOpen(this);
 
     UIAnimation* fade = UIAnimation::Alpha(*gameObject(), 1, 0, animDuration);

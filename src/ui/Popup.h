@@ -4,7 +4,9 @@
 // every tap, and `animContainer`, the panel the entrance moves or scales.
 //
 // A popup is hidden (object inactive), entering (isShowing and isPlayingAnimation), shown (isShowing) or
-// leaving (isShowing, exit fade running). It cannot be closed while it enters.
+// leaving (isShowing, exit fade running). Closing it while it enters first plays the entrance to its end:
+// a button pressed then takes effect, rather than leaving the popup on screen off the open list. While it
+// leaves, its buttons no longer take taps.
 //
 // OnShowing and Hide are overloaded: a popup that overrides one form adds `using Popup::OnShowing;` (or
 // Hide) to keep the others callable on it.
@@ -63,6 +65,9 @@ class Popup : public UIHandler {
     void Show(const PopupData& inData, PopupClosed closed, const PopupAction& action);
     // Calls the callback with `outData`, then fades out and leaves the object active only if `visibleObject`.
     void Hide(bool cancelled, const PopupData& outData, bool visibleObject);
+
+    // Brings a running entrance to its end at once.
+    void FinishEntrance();
 
     void DoFadeAnim();
     void DoZoomAnim();

@@ -323,6 +323,12 @@ void UIAnimation::Stop() {
     delayRoutine_ = 0;
 }
 
+void UIAnimation::Complete() {
+    if (!isPlaying || isDestroyed) return;
+    Apply(duration);
+    Finish();
+}
+
 void UIAnimation::Start() {
     if (playOnStart) Play();
 }

@@ -98,6 +98,8 @@ class UIAnimation : public MonoHandler {
     void Play();
     // Holds the value where it is; a start still waiting for its delay is called off too.
     void Stop();
+    // Ends a running run at once: its final value shows and its finish callbacks run, as if its time were up.
+    void Complete();
     bool IsPlaying() const { return isPlaying; }
 
     // The eased fraction of a run at `elapsed` seconds, and the number or colour shown then.

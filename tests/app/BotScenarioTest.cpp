@@ -60,23 +60,6 @@ TEST(BoardFraming, TheLargestLevelFitsWithFingerSizedTiles) {
     }
 }
 
-namespace {
-
-// Taps a button as a player does: press, and a frame later release, over its middle.
-void TapButton(WholeGame& game, const std::string& name) {
-    Button* button = AutoPlayer::PressableButton(game.scene, name);
-    ASSERT_NE(button, nullptr) << "no button " << name << " to press";
-    const Vec2 at = Canvas::Of(*button->gameObject())->ScreenBounds(*button->gameObject()).Center();
-    game.scene.input().BeginFrame();
-    game.scene.input().PointerDown(at);
-    game.scene.Step(1 / 60.f);
-    game.scene.input().BeginFrame();
-    game.scene.input().PointerUp(at);
-    game.scene.Step(1 / 60.f);
-}
-
-}  // namespace
-
 // From a fresh store: the menu, Play, a level won by taps, the result popup, Next, the second level, Home,
 // quit; the record is found saved.
 TEST(BotScenario, AFreshPlayerGoesFromTheMenuThroughTwoLevelsAndHome) {
@@ -88,7 +71,7 @@ TEST(BotScenario, AFreshPlayerGoesFromTheMenuThroughTwoLevelsAndHome) {
     EXPECT_EQ(game.lines[1].rfind("level 2: won", 0), 0u) << game.lines[1];
     for (int i = 0; i < 300; ++i) game.scene.Step(1 / 60.f);  // the result popup settles
     EXPECT_EQ(PopupManager::Instance(game.scene)->LastPopupOpen(), "result");
-    TapButton(game, "Home");
+    ASSERT_TRUE(game.TapButton("Home"));
     for (int i = 0; i < 60; ++i) game.scene.Step(1 / 60.f);
     EXPECT_EQ(ScreenManager::Instance(game.scene)->CurrentScreenId(), "menu");
     game.app.RaiseQuit();

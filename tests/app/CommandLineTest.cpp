@@ -25,6 +25,9 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(play->daily, 4);
     EXPECT_EQ(play->autoplay, 3);
     EXPECT_EQ(play->screenshotsDir, "shots");
+    auto tour = CommandLine::Parse({"--tour", "pictures", "--size", "1080x2340"}, error);
+    ASSERT_TRUE(tour) << error;
+    EXPECT_EQ(tour->tourDir, "pictures");
 }
 
 TEST(CommandLine, DefaultsToAPortraitWindow) {
@@ -48,7 +51,9 @@ TEST(CommandLine, RejectsBadInputWithAMessage) {
                                                        {"--wat"},
                                                        {"--level", "0"},
                                                        {"--autoplay", "x"},
-                                                       {"--level", "2", "--daily", "3"}};
+                                                       {"--level", "2", "--daily", "3"},
+                                                       {"--tour"},
+                                                       {"--tour", "t", "--autoplay", "2"}};
     for (const auto& args : bad) {
         std::string error;
         EXPECT_FALSE(CommandLine::Parse(args, error)) << args[0];

@@ -14,10 +14,13 @@
 #include "runtime/platform/AssetTextLoader.h"
 #include "runtime/platform/MemoryKeyValueStore.h"
 #include "runtime/platform/ScriptedAdProvider.h"
+#include "runtime/platform/SimulatedAdProvider.h"
 #include "runtime/platform/TestAppServices.h"
 #include "runtime/render/LayerStack.h"
 #include "runtime/render/NullBackend.h"
 #include "runtime/render/WorldLayer.h"
+#include "runtime/ui/Button.h"
+#include "runtime/ui/Canvas.h"
 
 namespace tritile::test {
 
@@ -28,16 +31,25 @@ struct WholeGame {
     TestAppServices app;
     NullBackend screen{{1080, 1920}};
     std::vector<std::string> lines;
+    LogCapture log;
     Scene scene{11};
     std::unique_ptr<LayerStack> layers;
     std::unique_ptr<WorldLayer> world;
     AutoPlayer bot;
     PlaySession* session = nullptr;
 
-    explicit WholeGame(int levels, std::optional<int> campaignLevel = {}) {
+    // `simulatedAds`: the desktop's ad cards instead of the scripted service, drawn over the game.
+    // `record`: a saved player record to start from.
+    explicit WholeGame(int levels, std::optional<int> campaignLevel = {}, bool simulatedAds = false,
+                       const std::string& record = {}) {
+        scene.log().SetSink(log.AsSink());
+        if (!record.empty()) store.Set("DataInGame", record);
         scene.Provide<KeyValueStore>(&store);
         scene.Provide<TextLoader>(&texts);
-        scene.Provide<AdProvider>(&ads);
+        if (simulatedAds)
+            scene.Provide<AdProvider>(scene.CreateObject("Ads")->AddComponent<SimulatedAdProvider>());
+        else
+            scene.Provide<AdProvider>(&ads);
         scene.Provide<AppServices>(&app);
         scene.Provide<DrawTarget>(&screen.target());
         layers = std::make_unique<LayerStack>(scene);
@@ -55,11 +67,51 @@ struct WholeGame {
     // Frames as the program runs them: the bot's taps, then one step.
     void PlayFor(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60) && session->levelsPlayed() < session->levelsToPlay;
-             ++i) {
+             ++i)
+            BotFrame();
+    }
+    void BotFrame() {
+        scene.input().BeginFrame();
+        bot.Feed(scene, scene.input());
+        scene.Step(1 / 60.f);
+    }
+    // Lets the bot play until `done` holds, for at most `seconds`; whether it came to hold.
+    template <class Done>
+    bool PlayUntil(Done done, float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+            if (done()) return true;
+            BotFrame();
+        }
+        return done();
+    }
+    // Frames with no input at all.
+    void Wait(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
             scene.input().BeginFrame();
-            bot.Feed(scene, scene.input());
             scene.Step(1 / 60.f);
         }
+    }
+    // A tap as a player makes it: press, and a frame later release, on one spot.
+    void Tap(Vec2 at) {
+        scene.input().BeginFrame();
+        scene.input().PointerMove(at);
+        scene.input().PointerDown(at);
+        scene.Step(1 / 60.f);
+        scene.input().BeginFrame();
+        scene.input().PointerUp(at);
+        scene.Step(1 / 60.f);
+    }
+    // Taps the middle of the button of that name a player could press now; false when there is none.
+    bool TapButton(const std::string& name) {
+        Button* button = AutoPlayer::PressableButton(scene, name);
+        if (!button) return false;
+        Tap(Canvas::Of(*button->gameObject())->ScreenBounds(*button->gameObject()).Center());
+        return true;
+    }
+    void BackKey() {
+        scene.input().BeginFrame();
+        scene.input().BackKey();
+        scene.Step(1 / 60.f);
     }
 };
 

@@ -30,6 +30,12 @@ expect 0 "" -- --headless --frames 5 --size 1080x1920 --data-dir "$work/data" --
 [ -s "$work/shot.png" ] || { echo "FAIL: no screenshot written"; failures=$((failures + 1)); }
 [ -f "$work/data/save.db" ] || { echo "FAIL: no save file in the data directory"; failures=$((failures + 1)); }
 
+# The tour ends by itself, with a picture of every screen and popup it reached.
+expect 0 "" -- --headless --tour "$work/tour" --size 540x960 --data-dir "$work/tour-data" --seed 3
+for picture in menu game result-win result-win-gift result-loss advert-interstitial advert-rewarded; do
+    [ -s "$work/tour/$picture.png" ] || { echo "FAIL: the tour made no $picture.png"; failures=$((failures + 1)); }
+done
+
 # A save that is not a database is kept aside and the game starts afresh.
 echo "not a database" > "$work/data/save.db"
 expect 0 "unreadable" -- --headless --frames 2 --data-dir "$work/data"

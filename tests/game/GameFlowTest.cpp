@@ -234,3 +234,30 @@ TEST(GameFlow, DailyWinLeavesTheCampaignAlone) {
     for (const auto& [key, count] : table.store.writes) EXPECT_NE(key.rfind("Level_", 0), 0u) << key;
     EXPECT_EQ(table.results.back(), (std::array<int, 3>{10, 0, 3}));
 }
+
+// A scene without the sound manager or without the result popup still records the result, and says what it
+// could not do: one line for each sound not played, one for the popup not opened.
+TEST(GameFlow, AMissingSoundManagerOrResultPopupIsReportedOnce) {
+    for (const bool withPopupManager : {false, true}) {
+        CountingStore store;
+        GameScene game(store);
+        game.texts.Add("DataFile/Normal/1", LayoutText());
+        game.Container();
+        PopupManager* popups =
+            withPopupManager ? game.scene.CreateObject("Popups")->AddComponent<PopupManager>() : nullptr;
+        GameManager& gm = game.Manager();
+        gm.dataInGameDefault.tutorial = false;
+        game.scene.Step(FlowTable::kFrame);
+        game.lines.Clear();
+        gm.SetupGame(0);
+        gm.ResultGame(false);
+        EXPECT_EQ(game.lines.Count("[SingletonComponent] Returning null instance for component of type "
+                                   "SoundManager."),
+                  2)
+            << "startplay and win";
+        EXPECT_EQ(game.lines.Count(popups ? "[PopupController] Popup with id result does not exist"
+                                          : "[GameManager] No popup manager to show the result"),
+                  1);
+        EXPECT_EQ(gm.GetDataInGame().lastLevel, 1);
+    }
+}

@@ -83,17 +83,40 @@ TEST(Popup, ZoomScalesThePanelAlongItsCurve) {
     EXPECT_EQ(p.animContainer->localScale().x, 2);
 }
 
-TEST(Popup, CannotBeClosedDuringItsEntrance) {
+// A close asked for while the popup enters (its own button, or the back key) plays the entrance to its end
+// and then closes it: it never stays on screen after its id has left the open list.
+TEST(Popup, ClosingDuringItsEntranceEndsTheEntranceThenCloses) {
+    for (const bool byBackKey : {false, true}) {
+        PopupFixture f;
+        int closed = 0;
+        f.manager->Show("setting", {}, [&](bool, const PopupData&) { ++closed; });
+        f.scene.Step(kPopupFrame);
+        ASSERT_TRUE(f.Get("setting").isPlayingAnimation);
+        if (byBackKey)
+            f.manager->Hide(false);
+        else
+            f.Get("setting").Hide(false);
+        EXPECT_EQ(closed, 1) << byBackKey;
+        EXPECT_FALSE(f.Get("setting").isPlayingAnimation);
+        EXPECT_EQ(f.Get("setting").animContainer->localScale().x, 1) << "the zoom is at its end";
+        EXPECT_TRUE(f.OpenIds().empty());
+        f.Settle();
+        EXPECT_FALSE(f.Get("setting").isShowing) << byBackKey;
+        EXPECT_FALSE(f.Get("setting").gameObject()->activeSelf()) << byBackKey;
+    }
+}
+
+// Once it is leaving, a second tap on its button does nothing: the button's action ran once.
+TEST(Popup, ItsButtonsTakeNoTapWhileItLeaves) {
     PopupFixture f;
     int closed = 0;
     f.manager->Show("setting", {}, [&](bool, const PopupData&) { ++closed; });
-    f.scene.Step(kPopupFrame);
-    f.Get("setting").Hide(false);
-    f.manager->Hide(false);  // the back key neither: the id goes, the popup stays
-    EXPECT_EQ(closed, 0);
     f.Settle();
-    EXPECT_TRUE(f.Get("setting").isShowing);
-    EXPECT_TRUE(f.Get("setting").gameObject()->activeSelf());
+    f.Get("setting").closeButton->Click();
+    f.scene.Step(kPopupFrame);
+    EXPECT_TRUE(f.Get("setting").isShowing);  // fading out
+    f.Get("setting").closeButton->Click();
+    EXPECT_EQ(closed, 1);
 }
 
 TEST(Popup, HideReportsAndFadesOut) {

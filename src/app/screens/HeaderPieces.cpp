@@ -9,6 +9,7 @@
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/Text.h"
+#include "ui/ButtonTarget.h"
 #include "ui/PopupManager.h"
 #include "ui/screens/MenuScreen.h"
 
@@ -23,12 +24,12 @@ constexpr Vec2 kGoldSize{184, 80};
 constexpr Vec2 kGoldAt{-112, -96};  // from the upper-right corner
 
 GameObject* CornerButton(Scene& scene, GameObject& canvas, const char* name, Sprite icon) {
-    return MakeIconButton(canvas, name, {0, 1}, kButton, kLeftCorner, Share(std::move(icon)),
-                          [&scene] {
-                              if (PopupManager* popups = PopupManager::Instance(scene))
-                                  popups->Show("setting");
-                          })
-        ->gameObject();
+    GameObject* button =
+        MakeIconButton(canvas, name, {0, 1}, kButton, kLeftCorner, Share(std::move(icon)), [&scene] {
+            if (PopupManager* popups = PopupManager::Instance(scene)) popups->Show("setting");
+        })->gameObject();
+    button->AddComponent<ButtonTarget>()->popupId = "setting";
+    return button;
 }
 
 GameObject* BuildGold(GameObject& canvas, GameManager& game) {

@@ -7,6 +7,7 @@
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/Text.h"
+#include "ui/ButtonTarget.h"
 #include "ui/screens/MenuScreen.h"
 #include "ui/screens/NextLevelText.h"
 
@@ -40,6 +41,7 @@ void BuildDailyButton(GameObject& screen, MenuScreen& menu) {
     Button* daily = MakeButton(screen, "Daily Challenge", {0.5f, 0.275f}, kDailySize, {}, look,
                                [&menu] { menu.OnEventDailyChallenge(); });
     GameObject* button = daily->gameObject();
+    button->AddComponent<ButtonTarget>()->screenId = "calendar";
     AddImage(*Node(*button, "Calendar", {0, 0.5f}, {104, 104}, {92, 4}), Share(CalendarIcon(104)));
     Text* label = AddShadowedLabel(*button, "Label", {440, 100}, {50, 2}, "Daily Challenge", 54,
                                    Color::White(), Color::Hex(0x7a3a0c, 0.45f), 4);

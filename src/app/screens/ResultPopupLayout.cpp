@@ -287,6 +287,7 @@ void BuildCelebration(GameObject& panel, ResultPopup& popup) {
 
 ResultPopup* BuildResultPopup(Scene& /*scene*/, GameObject& canvas) {
     auto* popup = PopupFrame::Create<ResultPopup>(canvas, "Result Popup", kPanel);
+    popup->canBackClosePopup = false;  // Next and Home are the only ways on from a finished level
     GameObject& panel = *popup->animContainer.get();
     BuildTitle(panel, *popup);
     BuildStars(panel, *popup);

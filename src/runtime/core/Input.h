@@ -1,6 +1,8 @@
 #pragma once
 // The primary pointer (the mouse, or the first touch) and the back key, as seen by the current frame.
 // Screen positions are in pixels from the top-left corner of the window, y down.
+#include <utility>
+
 #include "runtime/core/Math.h"
 
 namespace tritile {
@@ -27,6 +29,8 @@ class Input {
         pointerHeld_ = false;
     }
     void BackKey() { backWentDown_ = true; }
+    // Takes this frame's back key for the caller, so that nothing after it in the frame sees it.
+    bool TakeBackKey() { return std::exchange(backWentDown_, false); }
 
     Vec2 pointerPosition() const { return pointer_; }
     bool pointerWentDown() const { return pointerWentDown_; }  // pressed during this frame

@@ -155,11 +155,25 @@ void SimulatedAdProvider::EndVideo(bool watched) {
     std::exchange(pending_, nullptr)(watched);
 }
 
+void SimulatedAdProvider::EarlyUpdate() {
+    if (!scene().input().backWentDown()) return;
+    if (rewardedVisible()) {
+        scene().input().TakeBackKey();
+        StopRoutine(videoRoutine_);
+        EndVideo(false);
+    } else if (interstitialVisible()) {
+        scene().input().TakeBackKey();
+        interstitial_->SetActive(false);
+    }
+}
+
 void SimulatedAdProvider::OnEnable() {
     if (!pending_ && rewarded_) rewarded_->SetActive(false);  // a card left behind by a dropped video
+    scene().AddSystem(this);
 }
 
 void SimulatedAdProvider::OnDisable() {
+    scene().RemoveSystem(this);
     // The routines go with the activity, so nothing could end the video any more. The card is hidden on the
     // next enable rather than now, while the tree may be changing or going away.
     pending_ = nullptr;

@@ -5,11 +5,13 @@
 // it. The next video is ready a few seconds after each one.
 //
 // A component: it builds its own overlay canvas under its object, drawn above every other canvas, so the
-// cards also catch the pointer before the game does. Nothing shows before StartAds. Deactivated or destroyed
-// while a video shows, it drops that video's completion.
+// cards also catch the pointer before the game does. A card on show takes the back key before the game's
+// screens see it and closes itself (a video closed so ends unwatched); what lies under it stays. Nothing
+// shows before StartAds. Deactivated or destroyed while a video shows, it drops that video's completion.
 #include <string>
 
 #include "runtime/core/Component.h"
+#include "runtime/core/Scene.h"
 #include "runtime/platform/AdProvider.h"
 
 namespace tritile {
@@ -18,7 +20,7 @@ class Button;
 class Canvas;
 class Text;
 
-class SimulatedAdProvider : public Component, public AdProvider {
+class SimulatedAdProvider : public Component, public AdProvider, public FrameSystem {
   public:
     static constexpr int kSortingOrder = 30000;  // above every canvas the game makes
 
@@ -40,6 +42,8 @@ class SimulatedAdProvider : public Component, public AdProvider {
     Button* rewardedCloseButton() const { return rewardedClose_; }
     std::string countdownText() const;
     Canvas* overlay() const { return canvas_; }
+
+    void EarlyUpdate() override;
 
   protected:
     void Awake() override;

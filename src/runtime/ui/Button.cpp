@@ -21,6 +21,7 @@ void Button::SetPressed(bool pressed) {
     if (pressed_ == pressed) return;
     pressed_ = pressed;
     if (pressed && !scaled_) restScale_ = gameObject()->localScale();
+    if (pressed) onPressed.Invoke();
 }
 
 void Button::Click() {

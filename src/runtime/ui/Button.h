@@ -15,6 +15,7 @@ enum class ButtonTransition { None, ColorTint, Scale };
 class Button : public Component {
   public:
     CallbackList<> onClick;
+    CallbackList<> onPressed;  // the moment a press lands on it, before any release
     bool interactable = true;
 
     ButtonTransition transition = ButtonTransition::Scale;

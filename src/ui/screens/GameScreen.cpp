@@ -4,6 +4,7 @@
 #include "game/GameManager.h"
 #include "runtime/core/GameObject.h"
 #include "ui/PopupManager.h"
+#include "ui/ScreenManager.h"
 #include "ui/screens/AdjustActionRectTransformChanged.h"
 
 namespace tritile {
@@ -42,10 +43,15 @@ void GameScreen::Back() {
     if (game && (game->TutorialMode() || game->IsPlayingAnimation)) return;
     PopupManager* popups = PopupManager::Instance(scene());
     if (!popups) return;
-    if (popups->IsPopupOpen())
+    if (popups->IsPopupOpen()) {
         popups->Hide(false);
-    else
+    } else if (popups->GetPopupById("setting")) {
         popups->Show("setting");
+    } else {
+        // No settings to pause in: leave the board the way the settings' home button would.
+        if (game) game->GoHome();
+        if (ScreenManager* screens = ScreenManager::Instance(scene())) screens->Show("menu");
+    }
 }
 
 }  // namespace tritile

@@ -24,7 +24,7 @@ class GameScreen : public Screen {
 
     void Hide(bool back, bool immediate) override;
     // The device back key: nothing while the tutorial or a board animation runs; else closes the top popup or
-    // opens the settings.
+    // opens the settings, or, in a game built without them, goes home to the menu.
     void Back() override;
 
     void FollowPlaceBlock();

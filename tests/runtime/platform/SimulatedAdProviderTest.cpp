@@ -172,3 +172,38 @@ TEST_F(SimulatedAds, DropsTheCompletionWhenDeactivatedOrDestroyed) {
     scene.Advance(6.f, kFrame);
     EXPECT_TRUE(results.empty());
 }
+
+namespace {
+
+// Stands for the game's screens: counts the back keys that reach the components' Update.
+class BackKeyWatcher : public Component {
+  public:
+    int seen = 0;
+
+  protected:
+    void Update() override { seen += scene().input().backWentDown() ? 1 : 0; }
+};
+
+}  // namespace
+
+// A card takes the back key first and closes itself; the game below sees the key only when no card shows.
+TEST_F(SimulatedAds, TheBackKeyClosesTheCardOnShowAndGoesNoFurther) {
+    enum class Card { None, Interstitial, Rewarded };
+    for (const Card card : {Card::None, Card::Interstitial, Card::Rewarded}) {
+        Scene s;
+        auto* provider = s.CreateObject("Ads")->AddComponent<SimulatedAdProvider>();
+        auto* game = s.CreateObject("Game")->AddComponent<BackKeyWatcher>();
+        provider->StartAds();
+        std::vector<bool> watched;
+        if (card == Card::Interstitial) provider->ShowInterstitialAd();
+        if (card == Card::Rewarded) provider->ShowRewardedAd([&](bool w) { watched.push_back(w); });
+        s.Step(kFrame);
+        s.input().BeginFrame();
+        s.input().BackKey();
+        s.Step(kFrame);
+        EXPECT_FALSE(provider->interstitialVisible());
+        EXPECT_FALSE(provider->rewardedVisible());
+        EXPECT_EQ(game->seen, card == Card::None ? 1 : 0) << static_cast<int>(card);
+        EXPECT_EQ(watched, card == Card::Rewarded ? std::vector<bool>{false} : std::vector<bool>{});
+    }
+}

@@ -64,6 +64,21 @@ TEST(GameScreen, BackKeyWaitsForTheTutorialAndAnimationsThenTogglesTheSettings) 
     }
 }
 
+// A game built without the settings popup has nothing to pause in: the back key leaves the board for the
+// menu, as the settings' home button does, and reports no missing popup.
+TEST(GameScreen, BackKeyGoesHomeWhenThereAreNoSettings) {
+    ScreensFixture f;
+    std::erase_if(f.popups->popupInfos, [](const PopupInfo& info) { return info.popupId == "setting"; });
+    int wentHome = 0;
+    f.game->ReturnHome.Subscribe([&] { ++wentHome; });
+    f.screens->Show("game");
+    f.lines.Clear();
+    f.PressBack();
+    EXPECT_EQ(f.Current(), "menu");
+    EXPECT_EQ(wentHome, 1);
+    EXPECT_FALSE(f.lines.Contains("does not exist"));
+}
+
 TEST(GameScreen, TrayHoldersFollowTheInterfaceAnchor) {
     ScreensFixture f;
     GameObject* anchor = f.gameScreen->gameObject()->CreateUIChild("Place Block");

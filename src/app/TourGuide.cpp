@@ -1,0 +1,173 @@
+#include "app/TourGuide.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "game/GameManager.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Input.h"
+#include "runtime/core/Scene.h"
+#include "runtime/platform/SimulatedAdProvider.h"
+#include "runtime/ui/Button.h"
+#include "runtime/ui/Canvas.h"
+#include "ui/Popup.h"
+#include "ui/PopupManager.h"
+#include "ui/ScreenManager.h"
+
+namespace tritile {
+
+namespace {
+
+const char* kAdvertClose = "Close";  // the simulated advert cards' button
+
+bool OnScreen(Scene& scene, const char* id) {
+    const ScreenManager* screens = ScreenManager::Instance(scene);
+    return screens && screens->CurrentScreenId() == id;
+}
+
+const Popup* ResultPopupOf(Scene& scene) {
+    const PopupManager* popups = PopupManager::Instance(scene);
+    return popups ? popups->GetPopupById("result") : nullptr;
+}
+
+}  // namespace
+
+void TourGuide::Next(Step step, double now) {
+    step_ = step;
+    since_ = stepStarted_ = now;
+    pictured_ = 0;
+}
+
+void TourGuide::Picture(const std::string& name) {
+    if (onPicture) onPicture(name);
+    ++pictured_;
+}
+
+bool TourGuide::Tap(Scene& scene, Input& input, const std::string& name) {
+    Button* button = AutoPlayer::PressableButton(scene, name);
+    const Canvas* canvas = button ? Canvas::Of(*button->gameObject()) : nullptr;
+    if (!canvas) return false;
+    const Vec2 at = canvas->ScreenBounds(*button->gameObject()).Center();
+    input.PointerMove(at);
+    input.PointerDown(at);
+    pressedAt_ = at;
+    return true;
+}
+
+void TourGuide::Result(Scene& scene, Input& input, double now, bool won) {
+    const double open = now - resultSince_;
+    // The rewarded video the gift box asks for: pictured while it counts down, then watched to its end.
+    const auto* ads = dynamic_cast<const SimulatedAdProvider*>(scene.Service<AdProvider>());
+    if (ads && ads->rewardedVisible()) {
+        if (rewardedSince_ < 0) rewardedSince_ = now;
+        if (now - rewardedSince_ >= settle && !rewardedPictured_) {
+            if (onPicture) onPicture("advert-rewarded");
+            rewardedPictured_ = true;
+        }
+        return;
+    }
+    // The interstitial that opens with the result: pictured the first time, closed as a player would.
+    if (AutoPlayer::PressableButton(scene, kAdvertClose)) {
+        if (open < 0.5) return;
+        if (!advertPictured_) {
+            if (onPicture) onPicture("advert-interstitial");
+            advertPictured_ = true;
+        } else {
+            Tap(scene, input, kAdvertClose);
+        }
+        return;
+    }
+    // One thing a frame: a picture, and the tap that leaves in a later frame, so no picture shows a press.
+    if (won) {
+        if (pictured_ == 0 && open >= starsLanded) {
+            Picture("result-win");
+        } else if (pictured_ == 1 && open >= giftInviting) {
+            Picture("result-win-gift");
+        } else if (pictured_ == 2 && !watchTried_) {
+            watchTried_ = true;
+            Tap(scene, input, "Watch Video");
+        } else if (pictured_ == 2 && Tap(scene, input, "Next")) {
+            bot_.toLose = true;
+            Next(Step::Lose, now);
+        }
+        return;
+    }
+    if (pictured_ == 0 && open >= settle)
+        Picture("result-loss");
+    else if (pictured_ == 1 && Tap(scene, input, "Home"))
+        Next(Step::Home, now);
+}
+
+void TourGuide::Feed(Scene& scene, Input& input) {
+    if (pressedAt_) {  // a tap is a press and, one frame later, a release on the same spot
+        input.PointerUp(*pressedAt_);
+        pressedAt_.reset();
+        return;
+    }
+    if (step_ == Step::Done) return;
+    const double now = static_cast<double>(scene.time().now) / kTicksPerSecond;
+    if (now - stepStarted_ > stepBudget) {
+        if (onProblem) onProblem("tour: gave up waiting at step " + std::to_string(static_cast<int>(step_)));
+        Next(Step::Done, now);
+        if (onFinished) onFinished();
+        return;
+    }
+    const GameManager* game = GameManager::Instance(scene);
+    const Popup* result = ResultPopupOf(scene);
+    const bool resultOpen = result && result->isShowing;
+    switch (step_) {
+        case Step::Menu:
+            if (!OnScreen(scene, "menu")) since_ = now;
+            if (now - since_ < settle) return;
+            if (pictured_ == 0)
+                Picture("menu");
+            else if (Tap(scene, input, "Play"))
+                Next(Step::Board, now);
+            return;
+        case Step::Board:
+            if (!OnScreen(scene, "game") || !game || game->IsPlayingAnimation) since_ = now;
+            if (now - since_ >= settle) {
+                Picture("game");
+                Next(Step::Win, now);
+            }
+            return;
+        case Step::Win:
+        case Step::Lose:
+            // The last result leaves first; the level's own result is the next one to open.
+            if (!resultOpen) {
+                bot_.Feed(scene, input);
+                return;
+            }
+            if (now - since_ < 1) return;  // still the last one fading out
+            resultSince_ = now;
+            Next(step_ == Step::Win ? Step::WinResult : Step::LossResult, now);
+            return;
+        case Step::WinResult:
+        case Step::LossResult:
+            Result(scene, input, now, game && !game->IsGameOver);  // named after what it shows
+            return;
+        case Step::Home:
+            if (!OnScreen(scene, "menu")) since_ = now;
+            if (now - since_ >= settle) {
+                Next(Step::Done, now);
+                if (onFinished) onFinished();
+            }
+            return;
+        case Step::Done:
+            return;
+    }
+}
+
+std::unique_ptr<TourGuide> StartTour(const std::string& dir, std::string& pendingShot, bool& done) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    auto tour = std::make_unique<TourGuide>();
+    tour->onPicture = [dir, &pendingShot](const std::string& name) {
+        pendingShot = (std::filesystem::path(dir) / (name + ".png")).string();
+    };
+    tour->onProblem = [](const std::string& line) { std::fprintf(stderr, "tritile: %s\n", line.c_str()); };
+    tour->onFinished = [&done] { done = true; };
+    return tour;
+}
+
+}  // namespace tritile

@@ -1,0 +1,63 @@
+#pragma once
+// Walks through every screen and popup the game has, as a player reaches them, and asks for a picture of each
+// once it has settled: the menu, the board, the interstitial advert over the result, a won result with its
+// stars and with its gift box, the rewarded video the box asks for, a lost result, and home again. It plays
+// through the pointer like the bot (the bot wins the first level for it, then loses the second on purpose).
+// The frame loop feeds it before each frame, as it feeds the bot.
+//
+// Later screens join the tour here: one more step, one more picture name.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/AutoPlayer.h"
+#include "runtime/core/Math.h"
+
+namespace tritile {
+
+class Input;
+class Scene;
+
+class TourGuide {
+  public:
+    float settle = 1.f;         // seconds for a screen's entrance to play before its picture
+    float starsLanded = 2.45f;  // after the result opens: every earned star shown, none gone to the box yet
+    float giftInviting = 4.8f;  // after the result opens: the stars are in the box, which invites a tap
+    float stepBudget = 240.f;   // seconds any one step may take before the tour gives up on it
+    // Called with a picture's name ("menu", "game", "result-win", ...) in the frame it should be taken.
+    std::function<void(const std::string& name)> onPicture;
+    std::function<void(const std::string& line)> onProblem;
+    std::function<void()> onFinished;
+
+    void Feed(Scene& scene, Input& input);
+    bool finished() const { return step_ == Step::Done; }
+
+  private:
+    enum class Step { Menu, Board, Win, WinResult, Lose, LossResult, Home, Done };
+
+    void Next(Step step, double now);
+    void Picture(const std::string& name);
+    // Presses the button of that name a player could press now; false while there is none.
+    bool Tap(Scene& scene, Input& input, const std::string& name);
+    // The result popup's steps: the advert over it first, then its pictures at their moments.
+    void Result(Scene& scene, Input& input, double now, bool won);
+
+    Step step_ = Step::Menu;
+    double since_ = 0;  // since when the step's moment has been waited for
+    double stepStarted_ = 0;
+    double resultSince_ = 0;
+    int pictured_ = 0;  // pictures taken in the current step
+    bool advertPictured_ = false;
+    bool watchTried_ = false;
+    double rewardedSince_ = -1;
+    bool rewardedPictured_ = false;
+    std::optional<Vec2> pressedAt_;
+    AutoPlayer bot_;
+};
+
+// A tour that writes its pictures into `dir` (made when missing): each name becomes the file the frame loop
+// saves next (`pendingShot`); `done` is set when the tour is over.
+std::unique_ptr<TourGuide> StartTour(const std::string& dir, std::string& pendingShot, bool& done);
+
+}  // namespace tritile

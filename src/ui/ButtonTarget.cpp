@@ -1,0 +1,40 @@
+#include "ui/ButtonTarget.h"
+
+#include <vector>
+
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Scene.h"
+#include "ui/PopupManager.h"
+#include "ui/ScreenManager.h"
+
+namespace tritile {
+
+bool ButtonTarget::Reachable() const {
+    if (!screenId.empty()) {
+        // Looked up by hand: the manager's own lookup reports a missing screen as a fault.
+        const ScreenManager* screens = ScreenManager::Exists(scene())
+                                           ? ScreenManager::Instance(scene())
+                                           : scene().FindComponent<ScreenManager>();
+        bool found = false;
+        if (screens)
+            for (const Ref<Screen>& screen : screens->screens)
+                if (screen && screen->Id() == screenId) found = true;
+        if (!found) return false;
+    }
+    if (!popupId.empty()) {
+        const PopupManager* popups = PopupManager::Instance(scene());
+        if (!popups) popups = scene().FindComponent<PopupManager>();
+        if (!popups || !popups->GetPopupById(popupId)) return false;
+    }
+    return true;
+}
+
+void ButtonTarget::DropUnreachable(Scene& scene) {
+    std::vector<ButtonTarget*> targets;
+    for (const auto& root : scene.roots()) root->GetComponentsInChildren(targets, true);
+    for (ButtonTarget* target : targets) {
+        if (!target->Reachable()) target->gameObject()->Destroy();
+    }
+}
+
+}  // namespace tritile

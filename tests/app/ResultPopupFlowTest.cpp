@@ -1,0 +1,76 @@
+// The result popup in the whole game: the ways on from a finished level, whatever the player presses when.
+#include <gtest/gtest.h>
+
+#include "WholeGame.h"
+#include "popups/ResultPopup.h"
+#include "ui/PopupManager.h"
+#include "ui/ScreenManager.h"
+
+using namespace tritile;
+using test::WholeGame;
+
+namespace {
+
+Popup& Result(WholeGame& game) {
+    return *PopupManager::Instance(game.scene)->GetPopupById("result");
+}
+
+// The bot plays the first level to its end; the result popup has just begun its entrance.
+void WinTheFirstLevel(WholeGame& game) {
+    ASSERT_TRUE(game.PlayUntil([&] { return Result(game).isShowing; }, 180));
+    ASSERT_TRUE(Result(game).isPlayingAnimation);
+}
+
+std::string CurrentScreen(WholeGame& game) {
+    return ScreenManager::Instance(game.scene)->CurrentScreenId();
+}
+
+}  // namespace
+
+// Next and Home are the only ways on: the back key leaves the popup, its id and its buttons where they are.
+TEST(ResultPopupFlow, TheBackKeyDoesNotStrandThePlayerOnAnEmptyBoard) {
+    WholeGame game(5);
+    WinTheFirstLevel(game);
+    game.Wait(2);
+    game.BackKey();
+    game.Wait(1);
+    EXPECT_TRUE(Result(game).gameObject()->activeSelf());
+    EXPECT_EQ(PopupManager::Instance(game.scene)->PopupOpen, std::vector<std::string>{"result"});
+    EXPECT_TRUE(game.TapButton("Next"));
+    game.Wait(1);
+    EXPECT_FALSE(Result(game).gameObject()->activeSelf());
+    EXPECT_EQ(CurrentScreen(game), "game");
+}
+
+// The interstitial card that opens over the result takes the back key and closes itself; the popup stays.
+TEST(ResultPopupFlow, TheBackKeyClosesTheAdvertOverThePopupAndOnlyThat) {
+    WholeGame game(5, {}, /*simulatedAds=*/true);
+    WinTheFirstLevel(game);
+    auto* ads = game.scene.FindComponent<SimulatedAdProvider>();
+    ASSERT_TRUE(ads->interstitialVisible());
+    game.Wait(1);
+    game.BackKey();
+    EXPECT_FALSE(ads->interstitialVisible());
+    EXPECT_TRUE(Result(game).isShowing);
+    game.BackKey();
+    game.Wait(1);
+    EXPECT_TRUE(Result(game).gameObject()->activeSelf());
+    EXPECT_EQ(PopupManager::Instance(game.scene)->PopupOpen, std::vector<std::string>{"result"});
+}
+
+// A button tapped while the popup still zooms in takes effect and the popup goes: it never stays on screen
+// over the next level, off the open list.
+TEST(ResultPopupFlow, AButtonTappedDuringTheEntranceClosesThePopup) {
+    for (const char* button : {"Next", "Home"}) {
+        WholeGame game(5);
+        WinTheFirstLevel(game);
+        game.Wait(0.15f);  // half way: the panel has grown to about its size, the tap lands on the button
+        ASSERT_TRUE(Result(game).isPlayingAnimation);
+        ASSERT_TRUE(game.TapButton(button)) << button;
+        game.Wait(1);
+        EXPECT_FALSE(Result(game).isShowing) << button;
+        EXPECT_FALSE(Result(game).gameObject()->activeSelf()) << button;
+        EXPECT_FALSE(PopupManager::Instance(game.scene)->IsPopupOpen()) << button;
+        EXPECT_EQ(CurrentScreen(game), std::string(button) == "Next" ? "game" : "menu") << button;
+    }
+}
