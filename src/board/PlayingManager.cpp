@@ -7,6 +7,7 @@
 
 #include "board/GridPosition.h"
 #include "board/LayoutLines.h"
+#include "board/PlayTrace.h"
 #include "board/TileImageData.h"
 #include "board/TileObj.h"
 #include "common/ConstValue.h"
@@ -18,6 +19,7 @@
 #include "runtime/core/Physics2D.h"
 #include "runtime/core/Scene.h"
 #include "runtime/platform/AdProvider.h"
+#include "runtime/platform/EventTrace.h"
 #include "runtime/render/FontLibrary.h"
 #include "ui/PopupManager.h"
 #include "ui/SoundManager.h"
@@ -260,6 +262,7 @@ void PlayingManager::SetSelectedTile(TileObj* tileClicked, bool hint) {
         }
     }
     tileClicked->SetSelected(index + 1, false);
+    TracePick(*this, *tileClicked);
     CompareTile();
     if (IsGameOver) {
         // The offer needs its popup: a game laid out without one ends the level rather than wait for an
@@ -311,6 +314,7 @@ bool PlayingManager::CompareTile() {
         TileSameID match{combo, {tilesSelected[j - 1], left, right}};
         for (TileObj* tile : match.tileObjs) tile->IsPlayingAnimation = true;
         tilesSameIDRemove.push_back(std::move(match));
+        TraceMatch(*this, tilesSameIDRemove.back());
         return true;
     }
     if (live >= maxSlotCheck) IsGameOver = true;
@@ -391,6 +395,7 @@ void PlayingManager::GameOver() {
 }
 
 void PlayingManager::SecondChance() {
+    TraceEvent(scene(), "second_chance");
     GameManager* game = Game();
     if (game) game->CountTimePlayGame(false);
     VisibleTileSelected(true);

@@ -97,3 +97,39 @@ TEST(BotScenario, AFreshPlayerGoesFromTheMenuThroughTwoLevelsAndHome) {
     EXPECT_FALSE(game.store.Get("Level_1").empty());
     EXPECT_FALSE(game.store.Get("Level_2").empty());
 }
+
+// The daily result's buttons lead to the calendar, which the game does not have yet: the bot tries the back
+// key, then takes the player to the menu itself, saying so, and goes on with the campaign.
+TEST(BotScenario, AfterADailyResultTheBotFindsItsWayBackToTheCampaign) {
+    WholeGame game(2);
+    game.session->dailyLevel = 1;
+    game.bot.onLine = [&game](const std::string& line) { game.lines.push_back(line); };
+    game.PlayFor(300);
+    ASSERT_EQ(game.lines.size(), 3u) << (game.lines.empty() ? "" : game.lines.back());
+    EXPECT_EQ(game.lines[0].rfind("daily 1: won", 0), 0u) << game.lines[0];
+    EXPECT_EQ(game.lines[1], "bot: nothing to press for 30 s on game, back to the menu");
+    EXPECT_EQ(game.lines[2].rfind("level 1: won", 0), 0u) << game.lines[2];
+}
+
+// A level that brings no result within the session's budget is given up with a line and counts as played;
+// the bot is asked to take the player home and the next level is played.
+TEST(BotScenario, ALevelWithoutAResultIsGivenUpAndTheRunGoesOn) {
+    WholeGame game(2, 30);
+    game.session->frameBudget = 600;  // far too short for the largest level
+    game.bot.onLine = [&game](const std::string& line) { game.lines.push_back(line); };
+    game.session->onGaveUp = [&game] { game.bot.RequestMenu(); };
+    game.PlayFor(300);
+    ASSERT_EQ(game.lines.size(), 3u) << (game.lines.empty() ? "" : game.lines.back());
+    EXPECT_EQ(game.lines[0], "level 30: given up after 600 frames");
+    EXPECT_EQ(game.lines[1], "bot: gave up the level on game, back to the menu");
+    EXPECT_EQ(game.lines[2].rfind("level 1: ", 0), 0u) << game.lines[2];
+}
+
+// Nothing ever starts (Play leads nowhere): the session still ends, one budget a level.
+TEST(BotScenario, ARunWhereNoLevelStartsStillEnds) {
+    WholeGame game(2);
+    game.session->frameBudget = 300;
+    GameManager::Instance(game.scene)->GetDataInGame().lastLevel = -5;
+    game.PlayFor(60);
+    EXPECT_EQ(game.session->levelsPlayed(), 2);
+}
