@@ -61,7 +61,11 @@ int FrameLoop::Run() {
         scene.input().BeginFrame();
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
-            if (s_.app->HandleEvent(e) || player) continue;  // a replay takes no input but a quit
+            if (player) {  // a replay takes no input but a quit; its pauses are recorded
+                if (e.type == SDL_QUIT || e.type == SDL_APP_TERMINATING) s_.app->HandleEvent(e);
+                continue;
+            }
+            if (s_.app->HandleEvent(e)) continue;
             pump.Handle(e, scene.input(), s_.backend->pointerSpace(), s_.backend->size());
         }
         s_.app->Poll();
@@ -77,10 +81,12 @@ int FrameLoop::Run() {
         if (player) {
             const auto applied = player->Apply(frame, scene.input());
             step = applied.step, size = applied.size;
+            if (applied.pause) s_.app->ReplayPause(*applied.pause);
             if (applied.home) AutoPlayer::ReturnToMenu(scene);
         }
         if (s_.recorder)
-            s_.recorder->Frame(frame, step, size, scene.input().state(), run_.bot && run_.bot->wentHome());
+            s_.recorder->Frame(frame, step, size, scene.input().state(), run_.bot && run_.bot->wentHome(),
+                               s_.app->paused());
         scene.SetScreenSize({static_cast<float>(size.first), static_cast<float>(size.second)});
         scene.StepTicks(step);
 

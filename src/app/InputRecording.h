@@ -13,7 +13,8 @@
 //   store ["DataInGame","{...}"]
 //   f 61 in 540 1200 dh          (pointer x y, flags: d down, u up, h held, m moved, b back key; - none)
 //   f 62 in 540 1200 u
-//   f 900 home
+//   f 900 home                   (the bot took the player to the menu)
+//   f 950 pause 1                (the game went out of sight; 0 when it came back)
 //   end 3600
 #include <cstdint>
 #include <fstream>
@@ -45,6 +46,7 @@ struct InputRecording {
         std::optional<std::pair<int, int>> size;
         std::optional<Input::State> input;
         bool home = false;
+        std::optional<bool> pause;
     };
     std::vector<Frame> frames;  // in frame order, one entry per frame that has something
     std::int64_t frameCount = 0;
@@ -62,8 +64,8 @@ class RecordingWriter {
     ~RecordingWriter();
     bool ok() const { return static_cast<bool>(out_); }
 
-    void Frame(std::int64_t index, Ticks step, std::pair<int, int> size, const Input::State& input,
-               bool home);
+    void Frame(std::int64_t index, Ticks step, std::pair<int, int> size, const Input::State& input, bool home,
+               bool paused = false);
 
   private:
     std::ofstream out_;
@@ -71,6 +73,7 @@ class RecordingWriter {
     std::pair<int, int> size_;
     Input::State carried_{};  // what the next frame starts with when nothing happens
     std::int64_t frames_ = 0;
+    bool paused_ = false;
 };
 
 // Puts a recording's frames back, one call per frame, in place of the player's input.
@@ -78,11 +81,13 @@ class RecordingPlayer {
   public:
     explicit RecordingPlayer(const InputRecording& recording) : recording_(recording) {}
 
-    // Frame `index`'s step, size, input and bot trip; a frame with nothing keeps the input BeginFrame left.
+    // Frame `index`'s step, size, input, pause and bot trip; a frame with nothing keeps the input BeginFrame
+    // left.
     struct Applied {
         Ticks step;
         std::pair<int, int> size;
         bool home = false;
+        std::optional<bool> pause;
     };
     Applied Apply(std::int64_t index, Input& input);
     bool Done(std::int64_t framesRun) const { return framesRun >= recording_.frameCount; }
