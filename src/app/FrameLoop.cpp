@@ -57,6 +57,11 @@ int FrameLoop::Run() {
     Uint64 last = SDL_GetPerformanceCounter();
     const double tick = 1.0 / static_cast<double>(SDL_GetPerformanceFrequency());
     std::int64_t frame = 0;
+    // Pauses come while a frame's events are read, before the frame is counted.
+    const int pauseSubscription = s_.recorder ? s_.app->OnPause().Subscribe([this, &frame](bool paused) {
+        s_.recorder->Pause(frame + 1, paused);
+    })
+                                              : 0;
     while (!s_.app->QuitRequested() && !(player && player->Done(frame))) {
         scene.input().BeginFrame();
         SDL_Event e;
@@ -81,12 +86,11 @@ int FrameLoop::Run() {
         if (player) {
             const auto applied = player->Apply(frame, scene.input());
             step = applied.step, size = applied.size;
-            if (applied.pause) s_.app->ReplayPause(*applied.pause);
+            for (const bool paused : applied.pauses) s_.app->ReplayPause(paused);
             if (applied.home) AutoPlayer::ReturnToMenu(scene);
         }
         if (s_.recorder)
-            s_.recorder->Frame(frame, step, size, scene.input().state(), run_.bot && run_.bot->wentHome(),
-                               s_.app->paused());
+            s_.recorder->Frame(frame, step, size, scene.input().state(), run_.bot && run_.bot->wentHome());
         scene.SetScreenSize({static_cast<float>(size.first), static_cast<float>(size.second)});
         scene.StepTicks(step);
 
@@ -103,6 +107,7 @@ int FrameLoop::Run() {
             if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000));
         }
     }
+    if (pauseSubscription) s_.app->OnPause().Unsubscribe(pauseSubscription);
     if (!options.screenshot.empty() && !screenshotSaved_) {
         std::fprintf(stderr, "tritile: no screenshot written to %s\n", options.screenshot.c_str());
         return 1;

@@ -1,9 +1,6 @@
 #include "app/GameApp.h"
 
-#include <SDL.h>
-
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <vector>
 

@@ -112,7 +112,7 @@ std::optional<InputRecording> InputRecording::Read(const std::string& path, std:
             } else if (what == "pause") {
                 int paused = 0;
                 words >> paused;
-                into.pause = paused != 0;
+                into.pauses.push_back(paused != 0);
             } else if (what == "in") {
                 Input::State s;
                 std::string flags;
@@ -165,7 +165,7 @@ RecordingWriter::~RecordingWriter() {
 }
 
 void RecordingWriter::Frame(std::int64_t index, Ticks step, std::pair<int, int> size,
-                            const Input::State& input, bool home, bool paused) {
+                            const Input::State& input, bool home) {
     frames_ = index;
     bool wrote = false;
     if (step != step_) out_ << "f " << index << " step " << step << '\n', wrote = true;
@@ -179,16 +179,18 @@ void RecordingWriter::Frame(std::int64_t index, Ticks step, std::pair<int, int> 
              << ' ' << Flags(input) << '\n';
         wrote = true;
     }
-    if (paused != paused_) out_ << "f " << index << " pause " << paused << '\n', wrote = true;
     if (home) out_ << "f " << index << " home\n", wrote = true;
-    paused_ = paused;
     carried_ = Carried(input);
     if (wrote) out_.flush();  // a crash keeps what was played
 }
 
+void RecordingWriter::Pause(std::int64_t index, bool paused) {
+    out_ << "f " << index << " pause " << (paused ? 1 : 0) << '\n';
+}
+
 RecordingPlayer::Applied RecordingPlayer::Apply(std::int64_t index, Input& input) {
     if (!size_) size_ = std::pair{recording_.width, recording_.height};
-    Applied applied{recording_.step, *size_, false, std::nullopt};
+    Applied applied{recording_.step, *size_, false, {}};
     const auto& frames = recording_.frames;
     while (next_ < frames.size() && frames[next_].index < index) ++next_;
     if (next_ < frames.size() && frames[next_].index == index) {
@@ -197,7 +199,7 @@ RecordingPlayer::Applied RecordingPlayer::Apply(std::int64_t index, Input& input
         if (f.size) size_ = applied.size = *f.size;
         if (f.input) input.Restore(*f.input);
         applied.home = f.home;
-        applied.pause = f.pause;
+        applied.pauses = f.pauses;
     }
     return applied;
 }

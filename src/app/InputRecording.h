@@ -14,7 +14,7 @@
 //   f 61 in 540 1200 dh          (pointer x y, flags: d down, u up, h held, m moved, b back key; - none)
 //   f 62 in 540 1200 u
 //   f 900 home                   (the bot took the player to the menu)
-//   f 950 pause 1                (the game went out of sight; 0 when it came back)
+//   f 950 pause 1                (the game went out of sight; 0 when it came back; each change in order)
 //   end 3600
 #include <cstdint>
 #include <fstream>
@@ -46,7 +46,7 @@ struct InputRecording {
         std::optional<std::pair<int, int>> size;
         std::optional<Input::State> input;
         bool home = false;
-        std::optional<bool> pause;
+        std::vector<bool> pauses;  // the pause changes raised while the frame's events were read
     };
     std::vector<Frame> frames;  // in frame order, one entry per frame that has something
     std::int64_t frameCount = 0;
@@ -64,8 +64,10 @@ class RecordingWriter {
     ~RecordingWriter();
     bool ok() const { return static_cast<bool>(out_); }
 
-    void Frame(std::int64_t index, Ticks step, std::pair<int, int> size, const Input::State& input, bool home,
-               bool paused = false);
+    // A pause change, as the application raises it while frame `index`'s events are read (before Frame).
+    void Pause(std::int64_t index, bool paused);
+    void Frame(std::int64_t index, Ticks step, std::pair<int, int> size, const Input::State& input,
+               bool home);
 
   private:
     std::ofstream out_;
@@ -73,7 +75,6 @@ class RecordingWriter {
     std::pair<int, int> size_;
     Input::State carried_{};  // what the next frame starts with when nothing happens
     std::int64_t frames_ = 0;
-    bool paused_ = false;
 };
 
 // Puts a recording's frames back, one call per frame, in place of the player's input.
@@ -87,7 +88,7 @@ class RecordingPlayer {
         Ticks step;
         std::pair<int, int> size;
         bool home = false;
-        std::optional<bool> pause;
+        std::vector<bool> pauses;  // to raise in this order
     };
     Applied Apply(std::int64_t index, Input& input);
     bool Done(std::int64_t framesRun) const { return framesRun >= recording_.frameCount; }

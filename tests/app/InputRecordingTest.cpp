@@ -35,7 +35,7 @@ TEST(InputRecording, WhatIsWrittenComesBackFrameForFrame) {
         std::pair<int, int> size;
         Input::State input;
         bool home;
-        bool paused = false;
+        std::vector<bool> pauses = {};
     };
     auto state = [](float x, float y, bool down, bool up, bool held, bool moved, bool back) {
         return Input::State{{x, y}, down, up, held, moved, back};
@@ -50,17 +50,20 @@ TEST(InputRecording, WhatIsWrittenComesBackFrameForFrame) {
         {s, {900, 1600}, state(1e-7f, 1919.99f, false, false, false, false, true), false},
         {s, {900, 1600}, state(1e-7f, 1919.99f, false, false, false, false, false), true},
         {s, {900, 1600}, state(5, 5, true, true, false, true, false), false},  // down and up in one frame
-        {s, {900, 1600}, {{5, 5}}, false, true},                               // out of sight for two frames
-        {s, {900, 1600}, {{5, 5}}, false, true},
-        {s, {900, 1600}, {{5, 5}}, false, false},
+        {s, {900, 1600}, {{5, 5}}, false, {true, false}},  // out of sight and back within one frame's events
+        {s, {900, 1600}, {{5, 5}}, false, {true}},
+        {s, {900, 1600}, {{5, 5}}, false},
+        {s, {900, 1600}, {{5, 5}}, false, {false}},
     };
     const std::string path = TempPath("recording");
     {
         RecordingWriter writer(path, header);
         ASSERT_TRUE(writer.ok());
-        for (std::size_t i = 0; i < frames.size(); ++i)
-            writer.Frame(static_cast<std::int64_t>(i + 1), frames[i].step, frames[i].size, frames[i].input,
-                         frames[i].home, frames[i].paused);
+        for (std::size_t i = 0; i < frames.size(); ++i) {
+            const auto index = static_cast<std::int64_t>(i + 1);
+            for (const bool paused : frames[i].pauses) writer.Pause(index, paused);
+            writer.Frame(index, frames[i].step, frames[i].size, frames[i].input, frames[i].home);
+        }
     }
     std::string error;
     auto read = InputRecording::Read(path, error);
@@ -76,15 +79,13 @@ TEST(InputRecording, WhatIsWrittenComesBackFrameForFrame) {
 
     RecordingPlayer player(*read);
     Input input;
-    bool paused = false;
     for (std::size_t i = 0; i < frames.size(); ++i) {
         input.BeginFrame();
         const auto applied = player.Apply(static_cast<std::int64_t>(i + 1), input);
         EXPECT_EQ(applied.step, frames[i].step) << "frame " << i + 1;
         EXPECT_EQ(applied.size, frames[i].size) << "frame " << i + 1;
         EXPECT_EQ(applied.home, frames[i].home) << "frame " << i + 1;
-        if (applied.pause) paused = *applied.pause;
-        EXPECT_EQ(paused, frames[i].paused) << "frame " << i + 1;
+        EXPECT_EQ(applied.pauses, frames[i].pauses) << "frame " << i + 1;
         EXPECT_TRUE(input.state() == frames[i].input) << "frame " << i + 1;
     }
     EXPECT_TRUE(player.Done(static_cast<std::int64_t>(frames.size())));

@@ -67,6 +67,19 @@ cmp -s "$work/s.trace" "$work/r.trace" || {
     failures=$((failures + 1))
 }
 [ "$before" = "$after" ] || { echo "FAIL: the replay wrote to the player's save"; failures=$((failures + 1)); }
+# A session in a window (SDL's offscreen driver) records each frame's step and pause; its replay, headless,
+# takes the same steps.
+out=$(SDL_VIDEODRIVER=offscreen timeout 120 "$bin" --autoplay 1 --level 1 --seed 2 --data-dir "$work/window" \
+    --record "$work/w.rec" --trace "$work/w.trace" 2>&1)
+if ! grep -q "running headless" <<<"$out"; then
+    grep -q "^f 2 step" "$work/w.rec" || { echo "FAIL: a window's recording has no steps"; failures=$((failures + 1)); }
+fi
+"$bin" --headless --replay "$work/w.rec" --trace "$work/wr.trace" >/dev/null 2>&1
+cmp -s "$work/w.trace" "$work/wr.trace" || {
+    echo "FAIL: the replay differs from the session recorded in a window:"
+    diff "$work/w.trace" "$work/wr.trace" | head -20
+    failures=$((failures + 1))
+}
 expect 2 "takes the level" -- --replay "$work/s.rec" --level 2
 expect 2 "not a tritile recording" -- --replay "$work/s.trace" --headless
 
