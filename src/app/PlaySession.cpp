@@ -91,28 +91,25 @@ Routine PlaySession::Watch() {
         begun_ = scene().time().frameCount;
         co_await WaitUntil{[this] { return InPlay() || Overdue(); }};
         started_ = InPlay();
-        const bool started = started_;
-        const std::string level =
-            started ? LevelName() : "";  // the level stays this one until the next set-up
-        // The waits' conditions capture no more than two pointers: g++ 12 copies an awaiter bit by bit, so a
-        // condition too large for std::function's own buffer would be freed twice.
-        co_await Wait(started ? 3.f : 0.f);
-        if (started && !resultIn_ && onMoment) onMoment(level + "-mid");
+        const std::string level = started_ ? LevelName() : "";  // this one until the next set-up
+        // Conditions capture at most two pointers: g++ 12 frees a WaitUntil's condition twice when it does
+        // not fit std::function's own buffer.
+        co_await Wait(started_ ? 3.f : 0.f);
+        if (started_ && !resultIn_ && onMoment) onMoment(level + "-mid");
         co_await WaitUntil{[this] { return !started_ || resultIn_ || Overdue(); }};
         gaveUp_ = !resultIn_;
-        const bool gaveUp = gaveUp_;
         resultIn_ = false;
-        std::string line = Spoken(level) + ": " + (!game.IsGameOver ? "won" : "lost") + ", " +
-                           std::to_string(result_[2]) + " stars, " + std::to_string(result_[0]) + " s";
-        if (gaveUp)
-            line = (started ? Spoken(level) : std::string("no level")) + ": given up after " +
-                   std::to_string(frameBudget) + " frames";
+        const std::string spoken = started_ ? Spoken(level) : "no level";
+        const std::string line =
+            gaveUp_ ? spoken + ": given up after " + std::to_string(frameBudget) + " frames"
+                    : spoken + ": " + (!game.IsGameOver ? "won" : "lost") + ", " +
+                          std::to_string(result_[2]) + " stars, " + std::to_string(result_[0]) + " s";
         if (onResultLine) onResultLine(line);
-        if (!gaveUp && onMoment) onMoment(level + "-end");
-        co_await Wait(gaveUp ? 0.f : resultReadTime);
-        if (!gaveUp && onMoment) onMoment("result-" + level);
+        if (!gaveUp_ && onMoment) onMoment(level + "-end");
+        co_await Wait(gaveUp_ ? 0.f : resultReadTime);
+        if (!gaveUp_ && onMoment) onMoment("result-" + level);
         if (CountPlayed()) co_return;
-        if (gaveUp && onGaveUp) onGaveUp();
+        if (gaveUp_ && onGaveUp) onGaveUp();
         // The next level begins when the popup's button (or the menu's Play) sets a board up again.
         begun_ = scene().time().frameCount;
         co_await WaitUntil{[this] { return gaveUp_ || game_.get()->IsPlayingAnimation || Overdue(); }};
