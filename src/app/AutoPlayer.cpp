@@ -13,6 +13,7 @@
 #include "runtime/core/Scene.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Canvas.h"
+#include "ui/Popup.h"
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
 
@@ -39,7 +40,7 @@ bool Visible(const TileObj& tile) {
 
 }  // namespace
 
-TileObj* AutoPlayer::Choose(Scene& scene) {
+TileObj* AutoPlayer::Choose(Scene& scene, bool toLose) {
     PlayingManager* playing = PlayingManager::Instance(scene);
     if (!playing) return nullptr;
     std::map<int, int> inTray;  // face -> tiles waiting in the tray
@@ -56,6 +57,11 @@ TileObj* AutoPlayer::Choose(Scene& scene) {
         if (t->CanClick() && landed) free.push_back(t), ++freeCount[t->GetID()];
     }
     if (free.empty()) return nullptr;
+    if (toLose) {  // the face least present in the tray, so nothing is ever finished
+        auto waiting = [&inTray](const TileObj* t) { return inTray[t->GetID()]; };
+        return *std::min_element(free.begin(), free.end(),
+                                 [&](const TileObj* a, const TileObj* b) { return waiting(a) < waiting(b); });
+    }
     const int room = playing->maxSlotCheck - 1 - live;  // new tiles the tray takes without losing
 
     // What a pick would set free: a blocked tile below or beside it that the board's own rule frees without
@@ -99,21 +105,6 @@ TileObj* AutoPlayer::Choose(Scene& scene) {
     return best;
 }
 
-TileObj* AutoPlayer::ChooseToLose(Scene& scene) {
-    PlayingManager* playing = PlayingManager::Instance(scene);
-    if (!playing) return nullptr;
-    std::map<int, int> inTray;
-    for (const TileObj* t : playing->tilesSelected)
-        if (t && !t->IsPlayingAnimation) ++inTray[t->GetID()];
-    TileObj* best = nullptr;
-    for (TileObj* t : playing->tilesOnLevel) {
-        if (t->IsCompleted || t->TileOnBoxSelected || !t->CanClick()) continue;
-        if (Distance(t->gameObject()->position(), t->originPosition) >= 0.01f) continue;
-        if (!best || inTray[t->GetID()] < inTray[best->GetID()]) best = t;
-    }
-    return best;
-}
-
 Button* AutoPlayer::PressableButton(Scene& scene, const std::string& name) {
     for (const auto& root : scene.roots()) {
         std::vector<Button*> buttons;
@@ -124,10 +115,47 @@ Button* AutoPlayer::PressableButton(Scene& scene, const std::string& name) {
     return nullptr;
 }
 
-void AutoPlayer::Press(Input& input, Vec2 at) {
+void AutoPlayer::Press(Input& input, Vec2 at, double now) {
     input.PointerMove(at);
     input.PointerDown(at);
     pressedAt_ = at;
+    lastPress_ = now;
+    triedBack_ = false;
+}
+
+void AutoPlayer::ReturnToMenu(Scene& scene) {
+    if (PopupManager* popups = PopupManager::Instance(scene)) {
+        const auto shown = popups->activePopups;  // hiding changes the list
+        for (const Ref<Popup>& popup : shown)
+            if (Popup* p = popup.get()) p->Hide(true);
+        popups->ClearPopup();
+    }
+    if (ScreenManager* screens = ScreenManager::Instance(scene)) screens->Home();
+}
+
+void AutoPlayer::GoHome(Scene& scene, double now, const std::string& why) {
+    const ScreenManager* screens = ScreenManager::Instance(scene);
+    if (onLine)
+        onLine("bot: " + why + " on " + (screens ? screens->CurrentScreenId() : "?") + ", back to the menu");
+    ReturnToMenu(scene);
+    wentHome_ = true;
+    lastPress_ = nextTap_ = now;
+    triedBack_ = false;
+}
+
+bool AutoPlayer::Unstick(Scene& scene, Input& input, double now) {
+    if (now - lastPress_ < stuckSeconds) return false;
+    const ScreenManager* screens = ScreenManager::Instance(scene);
+    if (screens && screens->MainScreen())
+        return false;  // back on the menu quits; the session ends a stuck run
+    if (!triedBack_) {
+        input.BackKey();
+        triedBack_ = true;
+        lastPress_ = now;
+        return true;
+    }
+    GoHome(scene, now, "nothing to press for " + std::to_string(static_cast<int>(2 * stuckSeconds)) + " s");
+    return true;
 }
 
 bool AutoPlayer::PressInterface(Scene& scene, Input& input, double now) {
@@ -137,7 +165,8 @@ bool AutoPlayer::PressInterface(Scene& scene, Input& input, double now) {
     if (PressableButton(scene, "Close")) {  // an advert over the game: a player closes it first
         wanted = "Close";
     } else if (popups && popups->IsPopupOpen()) {
-        if (popups->LastPopupOpen() == "result") wanted = PressableButton(scene, "Next") ? "Next" : "Home";
+        if (popups->LastPopupOpen() == "result")
+            wanted = PressableButton(scene, "Next") && !homeAfterResult ? "Next" : "Home";
     } else if (screens && screens->CurrentScreenId() == "menu") {
         wanted = "Play";
     }
@@ -154,28 +183,35 @@ bool AutoPlayer::PressInterface(Scene& scene, Input& input, double now) {
     if (now - seenSince_ < (wanted == "Next" || wanted == "Home" ? resultReadDelay : readDelay)) return true;
     const Canvas* canvas = Canvas::Of(*button->gameObject());
     if (!canvas) return true;
-    Press(input, canvas->ScreenBounds(*button->gameObject()).Center());
+    Press(input, canvas->ScreenBounds(*button->gameObject()).Center(), now);
     waitingFor_.clear();
     nextTap_ = now + tapInterval;
     return true;
 }
 
 void AutoPlayer::Feed(Scene& scene, Input& input) {
+    wentHome_ = false;
     if (pressedAt_) {  // a tap is a press and, one frame later, a release on the same spot
         input.PointerUp(*pressedAt_);
         pressedAt_.reset();
         return;
     }
     const double now = static_cast<double>(scene.time().now) / kTicksPerSecond;
+    if (menuRequested_) {
+        menuRequested_ = false;
+        GoHome(scene, now, "gave up the level");
+        return;
+    }
+    if (Unstick(scene, input, now)) return;
     if (now < nextTap_) return;
     if (PressInterface(scene, input, now)) return;
     GameManager* game = GameManager::Instance(scene);
     PlayingManager* playing = PlayingManager::Instance(scene);
     Camera* camera = scene.mainCamera();
     if (!game || !playing || !camera || game->IsPlayingAnimation || playing->IsGameOver) return;
-    TileObj* tile = toLose ? ChooseToLose(scene) : Choose(scene);
+    TileObj* tile = Choose(scene, playToLose);
     if (!tile) return;
-    Press(input, camera->WorldToScreenPoint(tile->gameObject()->position()));
+    Press(input, camera->WorldToScreenPoint(tile->gameObject()->position()), now);
     nextTap_ = now + tapInterval;
 }
 

@@ -2,6 +2,7 @@
 // A bot that plays through the pointer, as a player does: it looks at the board (the faces it could see,
 // which tiles are lit as free, what waits in the tray), chooses a tile, and taps its place on screen. The
 // frame loop hands it the input before each frame.
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -21,27 +22,43 @@ class AutoPlayer {
     float resultReadDelay = 5.f;  // the result popup's stars and gift box take their time
     // Seconds between taps: long enough for a tile to be seen flying, short for a quick run.
     float tapInterval = 0.5f;
-    // Plays to lose instead: never makes a triple while it can help it, so the tray fills (for the tour).
-    bool toLose = false;
+    // Seconds with nothing to press before the bot tries the back key, and as long again before it takes
+    // the player back to the menu itself (a button that leads nowhere, a board that cannot go on).
+    float stuckSeconds = 15.f;
+    bool playToLose = false;                         // fills the tray with faces that cannot finish
+    bool homeAfterResult = false;                    // Home on the result popup, not Next
+    std::function<void(const std::string&)> onLine;  // says when the bot takes the player home
 
     // Presses or releases the pointer when it is time to. Idle while the board is dealing or a level is over.
     void Feed(Scene& scene, Input& input);
     // The tile the bot would tap now, or none.
-    static TileObj* Choose(Scene& scene);
-    // The tile that fills the tray soonest without a match, or none.
-    static TileObj* ChooseToLose(Scene& scene);
+    static TileObj* Choose(Scene& scene, bool toLose = false);
     // An active button of that name a player could press now, or none.
     static Button* PressableButton(Scene& scene, const std::string& name);
+    // Closes every popup and shows the main menu: the bot's way out where the interface offers none. Replays
+    // make the same call where the recording says the bot did.
+    static void ReturnToMenu(Scene& scene);
+    // Asks for ReturnToMenu at the next Feed (the session gave up on a level).
+    void RequestMenu() { menuRequested_ = true; }
+    // The last Feed took the player home.
+    bool wentHome() const { return wentHome_; }
 
   private:
     // The interface's next step, if any: Play on the menu, Next (or Home after a loss) on the result popup.
     bool PressInterface(Scene& scene, Input& input, double now);
-    void Press(Input& input, Vec2 at);
+    void Press(Input& input, Vec2 at, double now);
+    // Nothing pressed for a while: the back key first, then the menu.
+    bool Unstick(Scene& scene, Input& input, double now);
+    void GoHome(Scene& scene, double now, const std::string& why);
 
     std::optional<Vec2> pressedAt_;
     std::string waitingFor_;  // the button the bot is reading
     double seenSince_ = 0;
     double nextTap_ = 0;
+    double lastPress_ = 0;
+    bool triedBack_ = false;
+    bool menuRequested_ = false;
+    bool wentHome_ = false;
 };
 
 }  // namespace tritile

@@ -39,7 +39,12 @@ std::string CommandLine::Usage() {
            "  --autoplay N         a bot plays N levels from the furthest one, by tapping\n"
            "  --screenshots DIR    the bot's pictures: each level mid-way and at its end\n"
            "  --tour DIR           a picture of every screen and popup, as a player reaches them\n"
-           "  --demo               the runtime's demo scene\n";
+           "  --demo               the runtime's demo scene\n"
+           "  --record FILE        write the session's input to FILE, to replay it\n"
+           "  --replay FILE        play a recorded session back; ends where it ends\n"
+           "  --trace FILE         write the game's events to FILE as JSON lines\n"
+           "  --bot win|lose|home  how the bot plays: to win, to lose, or to win and go Home\n"
+           "  --fonts DIR          the folder of NotoSans-Regular/Bold.ttf and NotoColorEmoji.ttf\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -113,6 +118,19 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             if (!value(cl.tourDir)) return std::nullopt;
         } else if (a == "--demo") {
             cl.demo = true;
+        } else if (a == "--bot") {
+            if (!value(v)) return std::nullopt;
+            if (v != "win" && v != "lose" && v != "home") {
+                error = "--bot wants win, lose or home, not '" + v + "'";
+                return std::nullopt;
+            }
+            cl.bot = v == "win" ? BotStyle::Win : v == "lose" ? BotStyle::Lose : BotStyle::Home;
+        } else if (a == "--record" || a == "--replay" || a == "--trace" || a == "--fonts") {
+            if (!value(a == "--record"   ? cl.record
+                       : a == "--replay" ? cl.replay
+                       : a == "--trace"  ? cl.trace
+                                         : cl.fontsDir))
+                return std::nullopt;
         } else {
             error = "unknown option '" + a + "'";
             return std::nullopt;
@@ -124,6 +142,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
     }
     if (cl.level && cl.daily) {
         error = "--level and --daily cannot be used together";
+        return std::nullopt;
+    }
+    if (!cl.replay.empty() && (cl.level || cl.daily || cl.autoplay || cl.seed || !cl.record.empty())) {
+        error = "--replay takes the level, the seed and the input from its recording";
         return std::nullopt;
     }
     return cl;

@@ -8,6 +8,8 @@
 namespace tritile {
 
 enum class AdsMode { Simulated, Off };
+// How the bot plays: to win, to lose (for recording a lost level), or to win and then go Home.
+enum class BotStyle { Win, Lose, Home };
 
 struct CommandLine {
     bool help = false;
@@ -26,6 +28,11 @@ struct CommandLine {
     std::string screenshotsDir;   // the bot's pictures of each level
     std::string tourDir;          // a picture of every screen and popup, reached as a player reaches them
     bool demo = false;            // the runtime's demo scene instead of the game
+    std::string record;           // write what the player did to this file
+    std::string replay;           // play a recording back instead of taking input
+    std::string trace;            // write the game's events as JSON lines
+    std::string fontsDir;         // where the three Noto fonts are; empty: the system's
+    BotStyle bot = BotStyle::Win;
 
     // Parses argv; on a fault returns nullopt and sets `error` to a message for the player.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);

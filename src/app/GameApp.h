@@ -1,6 +1,6 @@
 #pragma once
-// One run of the game: checks the command line's folders, opens the save, starts SDL, builds the scene and
-// runs the frame loop until the window closes, a signal arrives or the frame budget is spent.
+// One run of the game, in three steps: the services (ProgramServices), the scene (RunScene), the frames
+// (FrameLoop).
 #include <memory>
 #include <string>
 

@@ -1,6 +1,7 @@
 #include "app/PlaySession.h"
 
 #include "common/GameMode.h"
+#include "game/DataGameContainer.h"
 #include "game/GameManager.h"
 #include "runtime/core/Scene.h"
 #include "ui/ScreenManager.h"
@@ -14,7 +15,45 @@ bool OnScreen(Scene& scene, const char* id) {
     return screens && screens->CurrentScreenId() == id;
 }
 
+// "level-3" as the result lines say it: "level 3".
+std::string Spoken(std::string name) {
+    if (auto dash = name.find('-'); dash != std::string::npos) name[dash] = ' ';
+    return name;
+}
+
 }  // namespace
+
+std::string PlaySession::CheckStart(Scene& scene, std::optional<int> campaignLevel,
+                                    std::optional<int> dailyLevel, bool bot) {
+    const DataGameContainer* levels = scene.FindComponent<DataGameContainer>();
+    const auto normal = levels ? levels->GetLevelsNormalData().size() : 0;
+    const auto daily = levels ? levels->GetLevelsDailyData().size() : 0;
+    auto beyond = [](const char* kind, int n, std::size_t count) {
+        return std::string("there is no ") + kind + " level " + std::to_string(n) + " (the game has " +
+               std::to_string(count) + ")";
+    };
+    if (campaignLevel && static_cast<std::size_t>(*campaignLevel) > normal)
+        return beyond("campaign", *campaignLevel, normal);
+    if (dailyLevel && static_cast<std::size_t>(*dailyLevel) > daily)
+        return beyond("daily", *dailyLevel, daily);
+    if (bot && normal == 0 && !dailyLevel) return "there are no campaign levels for the bot to play";
+    return {};
+}
+
+bool PlaySession::InPlay() const {
+    return OnScreen(scene(), "game") && !game_.get()->IsPlayingAnimation;
+}
+
+bool PlaySession::Overdue() const {
+    return scene().time().frameCount - begun_ >= frameBudget;
+}
+
+bool PlaySession::CountPlayed() {
+    ++played_;
+    if (levelsToPlay <= 0 || played_ < levelsToPlay) return false;
+    if (onFinished) onFinished();
+    return true;
+}
 
 void PlaySession::Start() {
     GameManager* game = GameManager::Instance(scene());
@@ -49,27 +88,31 @@ Routine PlaySession::Watch() {
         if (onMoment) onMoment("menu");
     }
     for (;;) {
-        co_await WaitUntil{[this, &game] { return OnScreen(scene(), "game") && !game.IsPlayingAnimation; }};
-        const std::string level = LevelName();  // the level stays this one until the next set-up
-        co_await Wait(3.f);
-        if (!resultIn_ && onMoment) onMoment(level + "-mid");
-        co_await WaitUntil{[this] { return resultIn_; }};
+        begun_ = scene().time().frameCount;
+        co_await WaitUntil{[this] { return InPlay() || Overdue(); }};
+        started_ = InPlay();
+        const std::string level = started_ ? LevelName() : "";  // this one until the next set-up
+        // Conditions capture at most two pointers: g++ 12 frees a WaitUntil's condition twice when it does
+        // not fit std::function's own buffer.
+        co_await Wait(started_ ? 3.f : 0.f);
+        if (started_ && !resultIn_ && onMoment) onMoment(level + "-mid");
+        co_await WaitUntil{[this] { return !started_ || resultIn_ || Overdue(); }};
+        gaveUp_ = !resultIn_;
         resultIn_ = false;
-        const bool won = !game.IsGameOver;
-        std::string line = level + ": " + (won ? "won" : "lost") + ", " + std::to_string(result_[2]) +
-                           " stars, " + std::to_string(result_[0]) + " s";
-        line[line.find('-')] = ' ';
+        const std::string spoken = started_ ? Spoken(level) : "no level";
+        const std::string line =
+            gaveUp_ ? spoken + ": given up after " + std::to_string(frameBudget) + " frames"
+                    : spoken + ": " + (!game.IsGameOver ? "won" : "lost") + ", " +
+                          std::to_string(result_[2]) + " stars, " + std::to_string(result_[0]) + " s";
         if (onResultLine) onResultLine(line);
-        if (onMoment) onMoment(level + "-end");
-        co_await Wait(resultReadTime);
-        if (onMoment) onMoment("result-" + level);
-        ++played_;
-        if (levelsToPlay > 0 && played_ >= levelsToPlay) {
-            if (onFinished) onFinished();
-            co_return;
-        }
+        if (!gaveUp_ && onMoment) onMoment(level + "-end");
+        co_await Wait(gaveUp_ ? 0.f : resultReadTime);
+        if (!gaveUp_ && onMoment) onMoment("result-" + level);
+        if (CountPlayed()) co_return;
+        if (gaveUp_ && onGaveUp) onGaveUp();
         // The next level begins when the popup's button (or the menu's Play) sets a board up again.
-        co_await WaitUntil{[&game] { return game.IsPlayingAnimation; }};
+        begun_ = scene().time().frameCount;
+        co_await WaitUntil{[this] { return gaveUp_ || game_.get()->IsPlayingAnimation || Overdue(); }};
     }
 }
 

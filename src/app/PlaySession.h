@@ -1,8 +1,11 @@
 #pragma once
 // What this run does besides the player's own taps: start the level the command line names, report each
 // result as one line ("level N: won|lost, S stars, T s"), ask for pictures of what is on screen (the menu,
-// the board mid-level and at its end, the result popup), and end the run after a number of levels.
+// the board mid-level and at its end, the result popup), and end the run after a number of levels. A level
+// that brings no result within a budget of frames is given up with a line saying so and counts as played,
+// so a run of N levels always ends.
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -13,6 +16,7 @@
 namespace tritile {
 
 class GameManager;
+class Scene;
 
 class PlaySession : public MonoHandler {
   public:
@@ -20,12 +24,19 @@ class PlaySession : public MonoHandler {
     std::optional<int> dailyLevel;     // from 1
     int levelsToPlay = 0;              // 0: play on until the window closes
     float resultReadTime = 4.5f;       // seconds for the result popup's stars to land before its picture
+    long frameBudget = 36000;          // frames from one level's end to the next one's (ten minutes at 60)
     std::function<void(const std::string&)> onResultLine;
     std::function<void()> onFinished;
+    std::function<void()> onGaveUp;  // after a "given up" line: someone should take the player home
     // Called with a picture's name: "menu", "level-3-mid", "level-3-end", "result-level-3", "daily-2-mid"...
     std::function<void(const std::string& name)> onMoment;
 
     int levelsPlayed() const { return played_; }
+
+    // Why the level the command line names cannot be played ("" when it can): a number beyond the catalogue,
+    // or a bot with no campaign levels to play. Asked after the layout is built.
+    static std::string CheckStart(Scene& scene, std::optional<int> campaignLevel,
+                                  std::optional<int> dailyLevel, bool bot);
 
   protected:
     void Start() override;
@@ -34,11 +45,17 @@ class PlaySession : public MonoHandler {
   private:
     Routine Watch();
     std::string LevelName() const;
+    // Counts a level as played; true when that was the last one to play.
+    bool CountPlayed();
+    bool InPlay() const;   // a level's board is dealt and on screen
+    bool Overdue() const;  // the frame budget since begun_ is spent
 
     Ref<GameManager> game_;
     int subscription_ = 0;
     int played_ = 0;
     bool resultIn_ = false;
+    std::int64_t begun_ = 0;
+    bool started_ = false, gaveUp_ = false;
     std::array<int, 3> result_{};
 };
 

@@ -87,7 +87,7 @@ void TourGuide::Result(Scene& scene, Input& input, double now, bool won) {
             watchTried_ = true;
             Tap(scene, input, "Watch Video");
         } else if (pictured_ == 2 && Tap(scene, input, "Next")) {
-            bot_.toLose = true;
+            bot_.playToLose = true;
             Next(Step::Lose, now);
         }
         return;

@@ -7,6 +7,7 @@
 
 #include "board/GridPosition.h"
 #include "board/LayoutLines.h"
+#include "board/PlayTrace.h"
 #include "board/TileImageData.h"
 #include "board/TileObj.h"
 #include "board/TilePool.h"
@@ -17,6 +18,7 @@
 #include "runtime/core/Physics2D.h"
 #include "runtime/core/Scene.h"
 #include "runtime/platform/AdProvider.h"
+#include "runtime/platform/EventTrace.h"
 #include "runtime/render/FontLibrary.h"
 #include "ui/PopupManager.h"
 #include "ui/SoundManager.h"
@@ -263,6 +265,7 @@ void PlayingManager::SetSelectedTile(TileObj* tileClicked, bool hint) {
         }
     }
     tileClicked->SetSelected(index + 1, false);
+    TracePick(*this, *tileClicked);
     CompareTile();
     if (IsGameOver) {
         // The offer needs its popup: a game laid out without one ends the level rather than wait for an
@@ -313,6 +316,7 @@ bool PlayingManager::CompareTile() {
         TileSameID match{combo, {tilesSelected[j - 1], left, right}};
         for (TileObj* tile : match.tileObjs) tile->IsPlayingAnimation = true;
         tilesSameIDRemove.push_back(std::move(match));
+        TraceMatch(*this, tilesSameIDRemove.back());
         return true;
     }
     // Only the tiles that stay fill the tray: a triple on its way out, wherever it sits, takes no room.
@@ -398,6 +402,7 @@ void PlayingManager::GameOver() {
 }
 
 void PlayingManager::SecondChance() {
+    TraceEvent(scene(), "second_chance");
     GameManager* game = Game();
     if (game) game->CountTimePlayGame(false);
     VisibleTileSelected(true);

@@ -3,6 +3,7 @@
 #include "game/CalendarClock.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/platform/AppServices.h"
+#include "runtime/platform/EventTrace.h"
 #include "runtime/platform/KeyValueStore.h"
 #include "runtime/ui/CanvasGroup.h"
 #include "ui/SceneInterface.h"
@@ -102,6 +103,7 @@ void GameManager::SaveData() {
         return;
     }
     if (KeyValueStore* store = Store()) store->Set(kDataInGameKey, ToJsonText(dataInGame));
+    TraceEvent(scene(), "record_saved", {{"key", kDataInGameKey}});
 }
 
 void GameManager::OnApplicationPause(bool /*paused*/) {

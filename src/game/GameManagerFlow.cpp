@@ -8,6 +8,7 @@
 #include "runtime/core/Scene.h"
 #include "runtime/platform/AdProvider.h"
 #include "runtime/platform/AppServices.h"
+#include "runtime/platform/EventTrace.h"
 #include "runtime/platform/KeyValueStore.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/Text.h"
@@ -144,6 +145,7 @@ void GameManager::ResultGame(bool gameOver) {
         if (gameMode == GameMode::NORMAL) {
             if (!currentLevelData->IsLevelCompleted()) dataInGame.lastLevel += 1;
             if (KeyValueStore* store = Store()) currentLevelData->LevelComplete(data[2], data[0], *store);
+            TraceEvent(scene(), "record_saved", {{"key", currentLevelData->levelName}});
         }
         // DAILY: the day's calendar record is completed and saved, IsWinDaily set and DayComplete raised
         // here, once the calendar exists.

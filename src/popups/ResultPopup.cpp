@@ -40,8 +40,11 @@ const char* StarSound(int index) {
     return index == 0 ? "star_1" : index == 1 ? "star_2" : "star_3";
 }
 
-void ShowScreen(Scene& scene, const std::string& id) {
-    if (ScreenManager* screens = ScreenManager::Instance(scene)) screens->Show(id);
+// A daily result goes back to the calendar; a layout without one goes home rather than nowhere.
+void ShowCalendar(Scene& scene) {
+    ScreenManager* screens = ScreenManager::Instance(scene);
+    if (screens)
+        screens->Show(screens->HasScreen("calendar") ? std::string("calendar") : screens->HomeScreenId());
 }
 
 // Stands for GameManager's IsWinDaily until the calendar's day record brings it: a daily challenge was just
@@ -164,7 +167,7 @@ void ResultPopup::EarnReward() {
 void ResultPopup::OnEventNextLevel() {
     GameManager* game = GameManager::Instance(scene());
     if (game && IsWinDaily(*game))
-        ShowScreen(scene(), "calendar");
+        ShowCalendar(scene());
     else if (game)
         game->PlayGameLastLevel();
     Hide(false);
@@ -173,7 +176,7 @@ void ResultPopup::OnEventNextLevel() {
 void ResultPopup::OnEventHome() {
     GameManager* game = GameManager::Instance(scene());
     if (game && game->GetGameMode() == GameMode::DAILY) {
-        ShowScreen(scene(), "calendar");
+        ShowCalendar(scene());
     } else if (ScreenManager* screens = ScreenManager::Instance(scene())) {
         // "main": the home screen, which the layout makes the main menu.
         screens->Show(screens->HomeScreenId());

@@ -11,15 +11,10 @@ namespace tritile {
 
 bool ButtonTarget::Reachable() const {
     if (!screenId.empty()) {
-        // Looked up by hand: the manager's own lookup reports a missing screen as a fault.
         const ScreenManager* screens = ScreenManager::Exists(scene())
                                            ? ScreenManager::Instance(scene())
                                            : scene().FindComponent<ScreenManager>();
-        bool found = false;
-        if (screens)
-            for (const Ref<Screen>& screen : screens->screens)
-                if (screen && screen->Id() == screenId) found = true;
-        if (!found) return false;
+        if (!screens || !screens->HasScreen(screenId)) return false;
     }
     if (!popupId.empty()) {
         const PopupManager* popups = PopupManager::Instance(scene());

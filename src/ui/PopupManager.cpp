@@ -5,6 +5,7 @@
 
 #include "runtime/core/Log.h"
 #include "runtime/core/Scene.h"
+#include "runtime/platform/EventTrace.h"
 
 namespace tritile {
 
@@ -40,6 +41,7 @@ void PopupManager::Show(const std::string& id, const PopupData& inData, PopupClo
     }
     if (!popup->skipAddPopup) PopupOpen.push_back(id);
     activePopups.push_back(popup);
+    TraceEvent(scene(), "popup_open", {{"id", id}});
     popup->Show(inData, std::move(popupClosed), {});
 }
 
@@ -82,6 +84,7 @@ void PopupManager::RemovePopupOpen(const Popup* popup) {
 }
 
 void PopupManager::OnPopupHiding(const Popup* popup) {
+    TraceEvent(scene(), "popup_close", {{"id", FindNamePopup(popup)}});
     for (auto it = activePopups.rbegin(); it != activePopups.rend(); ++it)
         if (it->get() == popup) {
             activePopups.erase(std::next(it).base());

@@ -73,6 +73,12 @@ Screen* ScreenManager::GetScreenById(const std::string& screenId) const {
     return nullptr;
 }
 
+bool ScreenManager::HasScreen(const std::string& screenId) const {
+    for (const Ref<Screen>& ref : screens)
+        if (const Screen* screen = ref.get(); screen && screen->Id() == screenId) return true;
+    return false;
+}
+
 std::string ScreenManager::CurrentScreenId() const {
     const Screen* current = currentScreen.get();
     return current ? current->Id() : std::string();

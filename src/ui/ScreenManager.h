@@ -35,6 +35,8 @@ class ScreenManager : public SingletonComponent<ScreenManager> {
     void Home();
     void ClearBackStack() { backStack.clear(); }
     Screen* GetScreenById(const std::string& screenId) const;
+    // Whether the layout has that screen; unlike GetScreenById, asking is no fault.
+    bool HasScreen(const std::string& screenId) const;
 
     std::string CurrentScreenId() const;
     const std::string& HomeScreenId() const { return homeScreenId; }

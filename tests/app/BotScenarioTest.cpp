@@ -100,3 +100,39 @@ TEST(GameLayout, StarMarkersStandOnTheirStarTimes) {
         EXPECT_NEAR(marker.Center().x, expected, 0.5f) << "marker " << j;
     }
 }
+
+// Until the game has its calendar, the daily result's buttons lead home: the bot goes on from the menu with
+// the campaign, and never has to find its own way back.
+TEST(BotScenario, AfterADailyResultThePlayerIsTakenHome) {
+    WholeGame game(2);
+    game.session->dailyLevel = 1;
+    game.bot.onLine = [&game](const std::string& line) { game.lines.push_back(line); };
+    game.PlayFor(300);
+    ASSERT_EQ(game.lines.size(), 2u) << (game.lines.empty() ? "" : game.lines.back());
+    EXPECT_EQ(game.lines[0].rfind("daily 1: won", 0), 0u) << game.lines[0];
+    EXPECT_EQ(game.lines[1].rfind("level 1: won", 0), 0u) << game.lines[1];
+    EXPECT_FALSE(game.log.Contains("No Screen exists") || game.log.Contains("Could not find screen"));
+}
+
+// A level that brings no result within the session's budget is given up with a line and counts as played;
+// the bot is asked to take the player home and the next level is played.
+TEST(BotScenario, ALevelWithoutAResultIsGivenUpAndTheRunGoesOn) {
+    WholeGame game(2, 30);
+    game.session->frameBudget = 600;  // far too short for the largest level
+    game.bot.onLine = [&game](const std::string& line) { game.lines.push_back(line); };
+    game.session->onGaveUp = [&game] { game.bot.RequestMenu(); };
+    game.PlayFor(300);
+    ASSERT_EQ(game.lines.size(), 3u) << (game.lines.empty() ? "" : game.lines.back());
+    EXPECT_EQ(game.lines[0], "level 30: given up after 600 frames");
+    EXPECT_EQ(game.lines[1], "bot: gave up the level on game, back to the menu");
+    EXPECT_EQ(game.lines[2].rfind("level 1: ", 0), 0u) << game.lines[2];
+}
+
+// Nothing ever starts (Play leads nowhere): the session still ends, one budget a level.
+TEST(BotScenario, ARunWhereNoLevelStartsStillEnds) {
+    WholeGame game(2);
+    game.session->frameBudget = 300;
+    GameManager::Instance(game.scene)->GetDataInGame().lastLevel = -5;
+    game.PlayFor(60);
+    EXPECT_EQ(game.session->levelsPlayed(), 2);
+}

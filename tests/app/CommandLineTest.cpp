@@ -60,3 +60,27 @@ TEST(CommandLine, RejectsBadInputWithAMessage) {
         EXPECT_FALSE(error.empty()) << args[0];
     }
 }
+
+TEST(CommandLine, ReadsTheRecordingTraceFontAndBotOptions) {
+    std::string error;
+    auto cl = CommandLine::Parse({"--record", "r.rec", "--trace", "t.jsonl", "--fonts", "f", "--bot", "lose"},
+                                 error);
+    ASSERT_TRUE(cl) << error;
+    EXPECT_EQ(cl->record, "r.rec");
+    EXPECT_EQ(cl->trace, "t.jsonl");
+    EXPECT_EQ(cl->fontsDir, "f");
+    EXPECT_EQ(cl->bot, BotStyle::Lose);
+    auto replay = CommandLine::Parse({"--replay", "r.rec", "--trace", "t", "--headless"}, error);
+    ASSERT_TRUE(replay) << error;
+    EXPECT_EQ(replay->replay, "r.rec");
+    // A replay brings its own level, seed and input.
+    for (const auto& args : std::vector<std::vector<std::string>>{{"--replay", "r", "--level", "2"},
+                                                                  {"--replay", "r", "--autoplay", "1"},
+                                                                  {"--replay", "r", "--seed", "3"},
+                                                                  {"--replay", "r", "--record", "s"},
+                                                                  {"--bot", "sometimes"},
+                                                                  {"--record"}}) {
+        EXPECT_FALSE(CommandLine::Parse(args, error)) << args[2 % args.size()];
+        EXPECT_FALSE(error.empty());
+    }
+}

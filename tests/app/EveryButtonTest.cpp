@@ -83,7 +83,7 @@ bool Apply(WholeGame& game, const Action& action) {
             break;
         case Action::Win:
         case Action::Lose:
-            game.bot.toLose = action.kind == Action::Lose;
+            game.bot.playToLose = action.kind == Action::Lose;
             if (!game.PlayUntil([&] { return ResultShowing(game); }, 300)) return false;
             game.Wait(5);  // the stars land and, after three, the gift box invites
             return true;

@@ -41,6 +41,54 @@ echo "not a database" > "$work/data/save.db"
 expect 0 "unreadable" -- --headless --frames 2 --data-dir "$work/data"
 ls "$work/data" | grep -q "save.db.unreadable-" || { echo "FAIL: the unreadable save was not kept"; failures=$((failures + 1)); }
 
+# A font that is not there is named at start, before any frame is drawn.
+mkdir -p "$work/nofonts"
+expect 2 "$work/nofonts/NotoSans-Regular.ttf" -- --fonts "$work/nofonts" --data-dir "$work/data" --headless --frames 1
+
+# Levels beyond the catalogue, and a bot with no campaign levels, are refused at once.
+expect 2 "no campaign level 999" -- --level 999 --data-dir "$work/data" --headless --frames 1
+expect 2 "no daily level 999" -- --daily 999 --data-dir "$work/data" --headless --autoplay 1
+mkdir -p "$work/bare/DataFile/Normal" "$work/bare/DataFile/Daily"
+expect 2 "no campaign levels" -- --assets "$work/bare" --data-dir "$work/data" --headless --autoplay 1
+
+# After a daily result the bot finds its way back to the menu and plays on.
+out=$(timeout 300 "$bin" --headless --daily 1 --autoplay 2 --seed 4 --data-dir "$work/daily" 2>&1)
+got=$?
+if [ "$got" != 0 ] || ! grep -q "^daily 1: won" <<<"$out" || ! grep -q "^level 1: won" <<<"$out"; then
+    echo "FAIL: --daily 1 --autoplay 2 gave $got, output: $out"
+    failures=$((failures + 1))
+fi
+
+# A session recorded over an existing save replays to the same events, and leaves that save alone.
+"$bin" --headless --autoplay 1 --seed 9 --data-dir "$work/daily" --record "$work/s.rec" --trace "$work/s.trace" \
+    >/dev/null 2>&1
+before=$(sqlite3 "$work/daily/save.db" "select value from kv where key='DataInGame'" 2>/dev/null || true)
+"$bin" --headless --replay "$work/s.rec" --trace "$work/r.trace" >/dev/null 2>&1
+after=$(sqlite3 "$work/daily/save.db" "select value from kv where key='DataInGame'" 2>/dev/null || true)
+grep -q '^store \["DataInGame"' "$work/s.rec" || { echo "FAIL: the recording keeps no save"; failures=$((failures + 1)); }
+grep -q '"event":"result"' "$work/s.trace" || { echo "FAIL: the recorded session has no result"; failures=$((failures + 1)); }
+cmp -s "$work/s.trace" "$work/r.trace" || {
+    echo "FAIL: the replay differs from the recorded session:"
+    diff "$work/s.trace" "$work/r.trace" | head -20
+    failures=$((failures + 1))
+}
+[ "$before" = "$after" ] || { echo "FAIL: the replay wrote to the player's save"; failures=$((failures + 1)); }
+# A session in a window (SDL's offscreen driver) records each frame's step and pause; its replay, headless,
+# takes the same steps.
+out=$(SDL_VIDEODRIVER=offscreen timeout 120 "$bin" --autoplay 1 --level 1 --seed 2 --data-dir "$work/window" \
+    --record "$work/w.rec" --trace "$work/w.trace" 2>&1)
+if ! grep -q "running headless" <<<"$out"; then
+    grep -q "^f 2 step" "$work/w.rec" || { echo "FAIL: a window's recording has no steps"; failures=$((failures + 1)); }
+fi
+"$bin" --headless --replay "$work/w.rec" --trace "$work/wr.trace" >/dev/null 2>&1
+cmp -s "$work/w.trace" "$work/wr.trace" || {
+    echo "FAIL: the replay differs from the session recorded in a window:"
+    diff "$work/w.trace" "$work/wr.trace" | head -20
+    failures=$((failures + 1))
+}
+expect 2 "takes the level" -- --replay "$work/s.rec" --level 2
+expect 2 "not a tritile recording" -- --replay "$work/s.trace" --headless
+
 # SIGTERM ends a run the way closing the window does.
 "$bin" --headless --frames 100000000 --data-dir "$work/data" >/dev/null 2>&1 &
 pid=$!

@@ -39,6 +39,21 @@ class Input {
     bool pointerMoved() const { return pointerMoved_; }
     bool backWentDown() const { return backWentDown_; }
 
+    // All a frame's input in one value: what a recording keeps and a replay puts back.
+    struct State {
+        Vec2 pointer{};
+        bool wentDown = false, wentUp = false, held = false, moved = false, back = false;
+        bool operator==(const State&) const = default;
+    };
+    State state() const {
+        return {pointer_, pointerWentDown_, pointerWentUp_, pointerHeld_, pointerMoved_, backWentDown_};
+    }
+    void Restore(const State& s) {
+        pointer_ = s.pointer;
+        pointerWentDown_ = s.wentDown, pointerWentUp_ = s.wentUp, pointerHeld_ = s.held;
+        pointerMoved_ = s.moved, backWentDown_ = s.back;
+    }
+
   private:
     Vec2 pointer_{};
     bool pointerWentDown_ = false, pointerWentUp_ = false, pointerHeld_ = false, pointerMoved_ = false;

@@ -22,6 +22,8 @@ class SdlAppServices : public AppServices {
     bool HandleEvent(const SDL_Event& event);
     // Turns a signal that arrived since the last call into a quit request.
     void Poll();
+    // A replay's recorded pause or resume, in place of the window's own.
+    void ReplayPause(bool paused) { SetPaused(paused); }
 
   protected:
     bool OpenInSystem(const std::string& url) override;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "runtime/core/GameObject.h"
+#include "runtime/platform/EventTrace.h"
 #include "runtime/render/ShapeSprites.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Canvas.h"
@@ -78,6 +79,7 @@ void SimulatedAdProvider::Awake() {
     Fill(interstitial_, kBackdrop);  // catches every tap meant for the game below
     BuildCard(interstitial_, "Card", "Ad \xC2\xB7 Tritile interstitial", interstitialClose_);
     interstitialClose_->onClick.AddListener([this] { interstitial_->SetActive(false); });
+    interstitialClose_->onClick.AddListener([this] { TraceAdEnded("interstitial", "closed"); });
     interstitial_->SetActive(false);
 
     rewarded_ = Place(root, "AdRewarded", {0, 0}, {1, 1});
@@ -105,15 +107,18 @@ GameObject* SimulatedAdProvider::BuildCard(GameObject* parent, const std::string
 
 void SimulatedAdProvider::ShowBannerAd(BannerPosition, BannerType) {
     if (started_ && banner_) banner_->SetActive(true);
+    if (started_ && banner_) TraceEvent(scene(), "advert_shown", {{"kind", "banner"}});
 }
 
 void SimulatedAdProvider::HideBanner() {
+    if (banner_ && banner_->activeSelf()) TraceAdEnded("banner", "hidden");
     if (banner_) banner_->SetActive(false);
 }
 
 void SimulatedAdProvider::ShowInterstitialAd() {
     if (!started_ || !interstitial_ || pending_) return;  // never over a video
     interstitial_->SetActive(true);
+    TraceEvent(scene(), "advert_shown", {{"kind", "interstitial"}});
 }
 
 void SimulatedAdProvider::ShowRewardedAd(RewardedCompletion completion) {
@@ -125,6 +130,7 @@ void SimulatedAdProvider::ShowRewardedAd(RewardedCompletion completion) {
     pending_ = std::move(completion);
     interstitial_->SetActive(false);
     rewarded_->SetActive(true);
+    TraceEvent(scene(), "advert_shown", {{"kind", "rewarded"}});
     videoRoutine_ = StartRoutine(PlayVideo());
 }
 
@@ -151,6 +157,7 @@ void SimulatedAdProvider::EndVideo(bool watched) {
     rewarded_->SetActive(false);
     ready_ = false;
     StartRoutine(BecomeReady());
+    TraceAdEnded("rewarded", watched ? "watched" : "skipped");
     // Last, since the game may well ask for the next video from here.
     std::exchange(pending_, nullptr)(watched);
 }
@@ -164,7 +171,12 @@ void SimulatedAdProvider::EarlyUpdate() {
     } else if (interstitialVisible()) {
         scene().input().TakeBackKey();
         interstitial_->SetActive(false);
+        TraceAdEnded("interstitial", "back");
     }
+}
+
+void SimulatedAdProvider::TraceAdEnded(const char* kind, const char* how) const {
+    TraceEvent(scene(), "advert_ended", {{"kind", kind}, {"how", how}});
 }
 
 void SimulatedAdProvider::OnEnable() {

@@ -56,6 +56,7 @@ class SimulatedAdProvider : public Component, public AdProvider, public FrameSys
     Routine PlayVideo();
     Routine BecomeReady();
     void EndVideo(bool watched);
+    void TraceAdEnded(const char* kind, const char* how) const;
 
     bool started_ = false;
     bool ready_ = true;

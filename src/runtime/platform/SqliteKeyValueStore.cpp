@@ -206,6 +206,25 @@ std::string SqliteKeyValueStore::Get(const std::string& key) const {
     return {};
 }
 
+std::map<std::string, std::string> SqliteKeyValueStore::Entries() const {
+    std::map<std::string, std::string> entries;
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(db_.get(), "SELECT key, value FROM kv", -1, &raw, nullptr) != SQLITE_OK) {
+        ReportFailure("read", "*");
+        return entries;
+    }
+    const SqliteStatement all(raw);
+    auto column = [&](int i) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(raw, i));
+        return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(raw, i)))
+                    : std::string();
+    };
+    int rc;
+    while ((rc = sqlite3_step(raw)) == SQLITE_ROW) entries[column(0)] = column(1);
+    if (rc != SQLITE_DONE) ReportFailure("read", "*");
+    return entries;
+}
+
 bool SqliteKeyValueStore::Has(const std::string& key) const {
     StatementUse use(statements_.has.get());
     const int rc = use.Bind(1, key).Step();

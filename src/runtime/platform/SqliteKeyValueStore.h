@@ -10,6 +10,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -44,6 +45,8 @@ class SqliteKeyValueStore : public KeyValueStore {
     void Remove(const std::string& key) override;
 
     const std::filesystem::path& path() const { return path_; }
+    // Every key with its value, in key order: what a recording keeps of the save it started from.
+    std::map<std::string, std::string> Entries() const;
 
   private:
     struct Statements {

@@ -1,8 +1,23 @@
 #include "runtime/render/FontLibrary.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace tritile {
+
+FontPaths FontPaths::InFolder(const std::string& folder) {
+    const std::filesystem::path dir(folder);
+    return {(dir / "NotoSans-Regular.ttf").string(), (dir / "NotoSans-Bold.ttf").string(),
+            (dir / "NotoColorEmoji.ttf").string()};
+}
+
+std::string FontPaths::Missing() const {
+    for (const std::string* path : {&regular, &bold, &emoji}) {
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(*path, ec)) return *path;
+    }
+    return {};
+}
 
 TTF_Font& FontLibrary::Text(FontStyle style, int pixelSize) {
     pixelSize = std::max(pixelSize, 1);

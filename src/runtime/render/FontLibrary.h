@@ -12,9 +12,16 @@
 namespace tritile {
 
 struct FontPaths {
-    std::string regular = "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf";
-    std::string bold = "/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf";
-    std::string emoji = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
+    static constexpr const char* kSystemFolder = "/usr/share/fonts/truetype/noto";
+    std::string regular = std::string(kSystemFolder) + "/NotoSans-Regular.ttf";
+    std::string bold = std::string(kSystemFolder) + "/NotoSans-Bold.ttf";
+    std::string emoji = std::string(kSystemFolder) + "/NotoColorEmoji.ttf";
+
+    // The same three files in another folder.
+    static FontPaths InFolder(const std::string& folder);
+    // The first of the three that is not a file, or "" when all are there. A font is opened only when first
+    // drawn, so the program asks this at start rather than fail mid-frame.
+    std::string Missing() const;
 };
 
 class FontLibrary {

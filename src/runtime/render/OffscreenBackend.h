@@ -27,7 +27,7 @@ class OffscreenBackend : public RenderBackend {
     // The frame drawn so far.
     const SDL_Surface& Pixels();
 
-    Renderer& renderer() { return *renderer_; }
+    Renderer* renderer() override { return renderer_.get(); }
 
   private:
     FontLibrary& fonts_;

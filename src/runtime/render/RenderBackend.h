@@ -10,6 +10,8 @@
 
 namespace tritile {
 
+class Renderer;
+
 class RenderBackend {
   public:
     virtual ~RenderBackend() = default;
@@ -24,6 +26,11 @@ class RenderBackend {
     // Writes the frame drawn so far as a PNG; call it before EndFrame. False when the back end keeps no
     // pixels. Throws SdlError when the file cannot be written.
     virtual bool SavePng(const std::string& path) = 0;
+    // The renderer that draws the frames, for its settings; null where nothing is drawn.
+    virtual Renderer* renderer() { return nullptr; }
+    // The size mouse positions are given in; a window on a high-density screen reports fewer units than it
+    // has pixels.
+    virtual Vec2 pointerSpace() const { return size(); }
 };
 
 }  // namespace tritile

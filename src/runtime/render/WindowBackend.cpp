@@ -20,6 +20,12 @@ WindowBackend::WindowBackend(FontLibrary& fonts, int width, int height, const st
     renderer_ = std::make_unique<Renderer>(*sdl_, fonts);
 }
 
+Vec2 WindowBackend::pointerSpace() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_.get(), &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
 Vec2 WindowBackend::size() const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(sdl_.get(), &w, &h);

@@ -16,11 +16,12 @@ class WindowBackend : public RenderBackend {
 
     DrawTarget& target() override { return *renderer_; }
     Vec2 size() const override;
+    Vec2 pointerSpace() const override;
     void BeginFrame() override { renderer_->BeginFrame(); }
     void EndFrame() override;
     bool SavePng(const std::string& path) override;
 
-    Renderer& renderer() { return *renderer_; }
+    Renderer* renderer() override { return renderer_.get(); }
     SDL_Window& window() { return *window_; }
     bool accelerated() const { return accelerated_; }
 

@@ -58,7 +58,7 @@ class RenderTest : public ::testing::Test {
     SdlContext sdl;
     FontLibrary fonts;
     OffscreenBackend screen{fonts, 200, 100};
-    Renderer& renderer = screen.renderer();
+    Renderer& renderer = *screen.renderer();
 
   private:
     bool started_ = false;

@@ -241,7 +241,7 @@ TEST_F(RenderTest, SpritesAreMadeOncePerSizeUntilTheOutputSizeChanges) {
     EXPECT_EQ(renderer.spriteCache().entryCount(), 3);
 
     screen.Resize(300, 100);
-    Renderer& resized = screen.renderer();
+    Renderer& resized = *screen.renderer();
     resized.BeginFrame();
     EXPECT_EQ(resized.spriteCache().entryCount(), 0);
     resized.DrawSprite(red, {0, 0, 40, 40}, Color::White());

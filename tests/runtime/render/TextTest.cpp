@@ -104,6 +104,19 @@ TEST_F(TextLayoutTest, MissingFontFilesAreNamed) {
     EXPECT_NO_THROW(missing.Text(FontStyle::Bold, 20));  // the bold file is still the real one
 }
 
+// A font is opened only when first drawn, so the program asks before its first frame which file is missing.
+TEST(FontPaths, NameTheFirstMissingFileBeforeAnyIsOpened) {
+    EXPECT_EQ(FontPaths{}.Missing(), "");
+    EXPECT_EQ(FontPaths::InFolder(FontPaths::kSystemFolder).Missing(), "");
+    EXPECT_EQ(FontPaths::InFolder("/no/such/dir").Missing(), "/no/such/dir/NotoSans-Regular.ttf");
+    FontPaths noEmoji;
+    noEmoji.emoji = "/no/such/NotoColorEmoji.ttf";
+    EXPECT_EQ(noEmoji.Missing(), noEmoji.emoji);
+    FontPaths folder;
+    folder.bold = FontPaths::kSystemFolder;  // a folder is not a font
+    EXPECT_EQ(folder.Missing(), folder.bold);
+}
+
 TEST_F(TextLayoutTest, NullTargetMeasuresWithTheFontsOrEstimates) {
     TextStyle style;
     style.pixelSize = 30;

@@ -29,13 +29,13 @@ TEST(WindowBackend, OpensAResizableWindowAndFollowsItsSize) {
     EXPECT_EQ(PixelRow(*pixels, 50)[50], 0xFFFF0000u);
     EXPECT_EQ(PixelRow(*pixels, 50)[150], 0xFF000000u);
     std::filesystem::remove(path);
-    EXPECT_EQ(window.renderer().spriteCache().entryCount(), 1);
+    EXPECT_EQ(window.renderer()->spriteCache().entryCount(), 1);
 
     SDL_SetWindowSize(&window.window(), 300, 150);
     SDL_PumpEvents();
     window.BeginFrame();
     EXPECT_EQ(window.size(), (Vec2{300, 150}));
     EXPECT_EQ(window.target().size(), (Vec2{300, 150}));
-    EXPECT_EQ(window.renderer().spriteCache().entryCount(), 0);  // made for the old size
+    EXPECT_EQ(window.renderer()->spriteCache().entryCount(), 0);  // made for the old size
     window.EndFrame();
 }
