@@ -1,6 +1,6 @@
 #pragma once
-// A scene with the services the game state reads: an in-memory store that counts its writes, packaged texts,
-// a fixed calendar, a test application and captured log lines.
+// A scene with the services the game state reads: an in-memory store that counts its writes (and can be
+// full), packaged texts, a fixed calendar, a test application and captured log lines.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -17,13 +17,19 @@
 
 namespace tritile {
 
+// Counts what it stores; while `full` it refuses every write, as a full disk does, and keeps what it holds.
 class CountingStore : public MemoryKeyValueStore {
   public:
-    void Set(const std::string& key, const std::string& value) override {
-        ++writes[key];
-        MemoryKeyValueStore::Set(key, value);
+    bool Set(const std::string& key, const std::string& value) override { return SetAll({{key, value}}); }
+    bool SetAll(const Entries& entries) override {
+        ++transactions;
+        if (full) return false;
+        for (const auto& entry : entries) ++writes[entry.first];
+        return MemoryKeyValueStore::SetAll(entries);
     }
     std::map<std::string, int> writes;
+    int transactions = 0;  // attempts, refused ones too
+    bool full = false;
 };
 
 // One scene of the game over a store that may outlive it, as the save outlives a run.
