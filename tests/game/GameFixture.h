@@ -6,7 +6,9 @@
 #include <chrono>
 #include <map>
 #include <string>
+#include <vector>
 
+#include "common/JsonArray.h"
 #include "game/DataGameContainer.h"
 #include "game/FixedCalendarClock.h"
 #include "game/GameManager.h"
@@ -31,6 +33,19 @@ class CountingStore : public MemoryKeyValueStore {
     int transactions = 0;  // attempts, refused ones too
     bool full = false;
 };
+
+// The player record as the store holds it; a constructed one when there is none that reads.
+inline DataInGame StoredRecord(const KeyValueStore& store) {
+    return FromJsonText<DataInGame>(store.Get(GameManager::kDataInGameKey)).value_or(DataInGame{});
+}
+
+// Packed language tables of two languages, English and French, as the game's assets hold them.
+inline void AddTwoLanguages(MemoryTextLoader& texts) {
+    LanguageInfor english, french;
+    english.name = "ENGLISH";
+    french.name = "FRENCH";
+    texts.Add(GameManager::kLanguagePath, JsonArray::ToJson(std::vector{english, french}));
+}
 
 // One scene of the game over a store that may outlive it, as the save outlives a run.
 struct GameScene {
