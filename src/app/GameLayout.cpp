@@ -9,6 +9,7 @@
 #include "app/screens/LayoutKit.h"
 #include "app/screens/PlayScreens.h"
 #include "app/screens/ResultPopupLayout.h"
+#include "app/screens/SaveNoticeLayout.h"
 #include "board/PlayingManager.h"
 #include "board/TileImageData.h"
 #include "game/AssetManager.h"
@@ -165,6 +166,7 @@ GameLayout BuildGameLayout(Scene& scene) {
     RegisterPlayScreens(*screenManager, screens);
     auto* popups = managers->AddComponent<PopupManager>();
     popups->popupInfos.push_back({"result", BuildResultPopup(scene, *popupLayer)});
+    BuildSaveNotice(*Stretched(*ui, "Notices"), *game);  // over the popups
     auto* framing = managers->AddComponent<BoardFraming>();
     framing->camera = camera;
     framing->canvas = ui->GetComponent<Canvas>();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "CountingStore.h"
 #include "app/AutoPlayer.h"
 #include "app/GameLayout.h"
 #include "app/PlaySession.h"
@@ -22,7 +23,7 @@
 namespace tritile::test {
 
 struct WholeGame {
-    MemoryKeyValueStore store;
+    CountingStore store;
     AssetTextLoader texts{TRITILE_SOURCE_ASSETS};
     ScriptedAdProvider ads;
     TestAppServices app;
@@ -34,7 +35,10 @@ struct WholeGame {
     AutoPlayer bot;
     PlaySession* session = nullptr;
 
-    explicit WholeGame(int levels, std::optional<int> campaignLevel = {}) {
+    // `saved`: what the store holds when the game starts.
+    explicit WholeGame(int levels, std::optional<int> campaignLevel = {},
+                       const KeyValueStore::Entries& saved = {}) {
+        store.SetAll(saved);
         scene.Provide<KeyValueStore>(&store);
         scene.Provide<TextLoader>(&texts);
         scene.Provide<AdProvider>(&ads);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "CountingStore.h"
 #include "common/JsonArray.h"
 #include "game/DataGameContainer.h"
 #include "game/FixedCalendarClock.h"
@@ -18,21 +19,6 @@
 #include "runtime/platform/TestAppServices.h"
 
 namespace tritile {
-
-// Counts what it stores; while `full` it refuses every write, as a full disk does, and keeps what it holds.
-class CountingStore : public MemoryKeyValueStore {
-  public:
-    bool Set(const std::string& key, const std::string& value) override { return SetAll({{key, value}}); }
-    bool SetAll(const Entries& entries) override {
-        ++transactions;
-        if (full) return false;
-        for (const auto& entry : entries) ++writes[entry.first];
-        return MemoryKeyValueStore::SetAll(entries);
-    }
-    std::map<std::string, int> writes;
-    int transactions = 0;  // attempts, refused ones too
-    bool full = false;
-};
 
 // The player record as the store holds it; a constructed one when there is none that reads.
 inline DataInGame StoredRecord(const KeyValueStore& store) {
