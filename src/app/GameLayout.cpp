@@ -9,6 +9,7 @@
 #include "app/screens/LayoutKit.h"
 #include "app/screens/PlayScreens.h"
 #include "app/screens/ResultPopupLayout.h"
+#include "app/screens/SaveNoticeLayout.h"
 #include "board/PlayingManager.h"
 #include "board/TileImageData.h"
 #include "game/AssetManager.h"
@@ -169,7 +170,8 @@ GameLayout BuildGameLayout(Scene& scene) {
     RegisterPlayScreens(*screenManager, screens);
     auto* popups = managers->AddComponent<PopupManager>();
     popups->popupInfos.push_back({"result", BuildResultPopup(scene, *popupLayer)});
-    ButtonTarget::DropUnreachable(scene);  // the calendar and the settings are still to come
+    BuildSaveNotice(*Stretched(*ui, "Notices"), *game);  // over the popups
+    ButtonTarget::DropUnreachable(scene);                // the calendar and the settings are still to come
     auto* framing = managers->AddComponent<BoardFraming>();
     framing->camera = camera;
     framing->canvas = ui->GetComponent<Canvas>();

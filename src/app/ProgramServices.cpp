@@ -75,7 +75,7 @@ std::optional<int> ProgramServices::Open(const CommandLine& given) {
         if (auto why = PrepareWritableDirectory(dataDir.value); !why.empty()) return Fail(why);
         auto opened = SqliteKeyValueStore::Open(dataDir.value, log);
         if (!opened) return Fail(opened.error);
-        if (!options.record.empty()) startingSave = opened.value->Entries();
+        if (!options.record.empty()) startingSave = opened.value->AllEntries();
         store = std::move(opened.value);
     }
     texts = std::make_unique<AssetTextLoader>(options.assetsDir);

@@ -1,14 +1,15 @@
 #pragma once
 // Arrays saved as JSON inside a one-member wrapper record, {"private_ad":[...]}, the form the store has
-// always held them in. Items need to_json/from_json for nlohmann::ordered_json (numbers, strings and records
-// do).
-#include <exception>
+// always held them in. Items are read as strictly as the records of Json.h: an int item takes only an integer
+// in int range, never true, 2.9 or 1e30.
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "runtime/platform/Json.h"
 
 namespace tritile {
 
@@ -32,11 +33,7 @@ struct JsonArray {
         const auto member = record.find(kMember);
         if (member == record.end()) return std::vector<T>{};
         if (!member->is_array()) return std::nullopt;
-        try {
-            return member->template get<std::vector<T>>();
-        } catch (const std::exception&) {  // nlohmann's own, and the strict records' type mismatches
-            return std::nullopt;
-        }
+        return tritile::FromJson<std::vector<T>>(*member);
     }
 };
 

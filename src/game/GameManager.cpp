@@ -1,5 +1,7 @@
 #include "game/GameManager.h"
 
+#include <cstdio>
+
 #include "game/CalendarClock.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/platform/AppServices.h"
@@ -67,11 +69,15 @@ void GameManager::LoadData() {
     }
     auto read = FromJsonText<DataInGame>(stored);
     if (!read) {
-        store->Set(kUnreadableKey, stored);
+        // Kept before anything can replace it: should the store refuse now, the copy waits and goes with
+        // the first save of the new record, never after it.
+        const std::string aside = UnreadableKey(*store);
+        pending_.Add(aside, stored);
+        pending_.Flush(*store);
         log().Error(
-            std::string("[GameManager] the stored player record is unreadable; starting as a new player, "
-                        "the old text is kept under ") +
-            kUnreadableKey);
+            "[GameManager] the stored player record is unreadable; starting as a new player, the old text is "
+            "kept under " +
+            aside);
         LoadDataDefault();
         return;
     }
@@ -88,22 +94,50 @@ void GameManager::LoadDataDefault() {
     dataInGame.rewardIndex = -1;
 
     // A claim dated yesterday makes the daily bonus due on the very first start.
-    const CalendarClock systemClock;
-    const CalendarClock* clock = scene().Service<CalendarClock>();
     using namespace std::chrono;
-    const year_month_day yesterday{sys_days{(clock ? *clock : systemClock).Today()} - days{1}};
+    const year_month_day yesterday{floor<days>(Now()) - days{1}};
     dataInGame.dayLogin = static_cast<int>(static_cast<unsigned>(yesterday.day()));
     dataInGame.monthLogin = static_cast<int>(static_cast<unsigned>(yesterday.month()));
     dataInGame.yearLogin = static_cast<int>(yesterday.year());
 }
 
-void GameManager::SaveData() {
+std::chrono::local_seconds GameManager::Now() const {
+    const CalendarClock* clock = scene().Service<CalendarClock>();
+    return clock ? clock->Now() : CalendarClock().Now();
+}
+
+std::string GameManager::UnreadableKey(const KeyValueStore& store) const {
+    using namespace std::chrono;
+    const local_seconds now = Now();
+    const local_days day = floor<days>(now);
+    const year_month_day date{day};
+    const hh_mm_ss clock{now - day};
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "%04d%02u%02u-%02d%02d%02d", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                  static_cast<int>(clock.hours().count()), static_cast<int>(clock.minutes().count()),
+                  static_cast<int>(clock.seconds().count()));
+    const std::string base = std::string(kUnreadableKey) + "." + stamp;
+    std::string key = base;
+    for (int n = 2; store.Has(key); ++n) key = base + "-" + std::to_string(n);
+    return key;
+}
+
+bool GameManager::SaveData(const KeyValueStore::Entries& alongside) {
     if (!loaded_) {
         log().Warning("[GameManager] SaveData before LoadData: the stored record is left as it is");
-        return;
+        return false;
     }
-    if (KeyValueStore* store = Store()) store->Set(kDataInGameKey, ToJsonText(dataInGame));
-    TraceEvent(scene(), "record_saved", {{"key", kDataInGameKey}});
+    KeyValueStore* store = Store();
+    if (!store) return false;
+    KeyValueStore::Entries entries = alongside;
+    entries.emplace_back(kDataInGameKey, ToJsonText(dataInGame));
+    if (pending_.Flush(*store, entries)) {
+        for (const auto& entry : entries) TraceEvent(scene(), "record_saved", {{"key", entry.first}});
+        return true;
+    }
+    SaveFailed.Raise();
+    return false;
 }
 
 void GameManager::OnApplicationPause(bool /*paused*/) {

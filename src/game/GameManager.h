@@ -4,6 +4,7 @@
 // flow, the clock, gold, the daily challenge, languages and themes add their operations here as they are
 // built.
 #include <array>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,11 +17,13 @@
 #include "game/LanguageInfor.h"
 #include "game/LanguageObj.h"
 #include "game/LevelData.h"
+#include "game/PendingWrites.h"
 #include "game/ThemeData.h"
 #include "localization/LanguageService.h"
 #include "runtime/core/Ref.h"
 #include "runtime/core/Routine.h"
 #include "runtime/platform/EventList.h"
+#include "runtime/platform/KeyValueStore.h"
 #include "ui/SingletonComponent.h"
 #include "ui/SoundSettings.h"
 
@@ -30,7 +33,6 @@ class AppServices;
 class CanvasGroup;
 class GameObject;
 class Image;
-class KeyValueStore;
 class ParticleBurst;
 class Text;
 
@@ -42,7 +44,8 @@ class GameManager : public SingletonComponent<GameManager>,
                     public SoundSettings {
   public:
     static constexpr const char* kDataInGameKey = "DataInGame";
-    // Where a stored record that cannot be read is kept, so that a new start never destroys it unseen.
+    // Where a stored record that cannot be read is kept, so that a new start never destroys it unseen: this,
+    // a dot and the local time it was found (YYYYMMDD-HHMMSS), with -2, -3 ... when that key is taken.
     static constexpr const char* kUnreadableKey = "DataInGame.unreadable";
 
     GameManager();
@@ -98,6 +101,7 @@ class GameManager : public SingletonComponent<GameManager>,
 
     // Handlers run in the order they were added, inside the operation that raises the event.
     EventList<> ReturnHome;  // when the player goes back to the main menu
+    EventList<> SaveFailed;  // when a save point could not write; the player is told it will be retried
 
     bool IsGameOver = false;       // the last result recorded was a loss
     bool testLevelEditor = false;  // a caller put its own level into currentLevelData; SetupGame takes it
@@ -110,7 +114,7 @@ class GameManager : public SingletonComponent<GameManager>,
     bool TutorialFlag() const override { return dataInGame.tutorial; }
     bool MuteMusic() const override { return dataInGame.muteMusic; }
     bool MuteSound() const override { return dataInGame.muteSound; }
-    // Other parts change the record in place and rely on SaveData to store it.
+    // Other parts change the record in place and call SaveData once the change is one the player would miss.
     DataInGame& GetDataInGame() { return dataInGame; }
 
     // Reads the live record from the store, once, at start-up: a new player (no record) gets the default
@@ -118,9 +122,13 @@ class GameManager : public SingletonComponent<GameManager>,
     void LoadData();
     // Makes the default record live for a new player, with the daily bonus due on the first start.
     void LoadDataDefault();
-    // Writes the live record under "DataInGame". Before LoadData there is nothing of the player's to write,
-    // so it writes nothing rather than replace a save with an empty record.
-    void SaveData();
+    // The save point: writes the live record under "DataInGame", with `alongside` (a level's stats that
+    // changed with it) in the same transaction, so a crash never stores one without the other. Call it
+    // whenever something the player would miss changed: a result, gold, boosters, themes, a day's record, the
+    // language, a setting. When the store refuses, SaveFailed is raised and everything is written again at
+    // the next save point. Before LoadData there is nothing of the player's to write, so it writes nothing
+    // rather than replace a save with an empty record.
+    bool SaveData(const KeyValueStore::Entries& alongside = {});
     // Run by the application when it is paused or resumed, and when it quits.
     void OnApplicationPause(bool paused);
     void OnApplicationQuit();
@@ -185,8 +193,14 @@ class GameManager : public SingletonComponent<GameManager>,
     // The start of a run, in order: frame rate and single touch, the level lists, the ads and their banner,
     // the player record, the languages, test mode.
     void StartUp();
+    // Brings the loaded record into range and level with the stats, one log line for each repair.
+    void CheckRecord();
+    std::chrono::local_seconds Now() const;
+    std::string UnreadableKey(const KeyValueStore& store) const;
 
     bool loaded_ = false;
+    PendingWrites pending_;            // what a refused save point left to write
+    bool languageTablesRead_ = false;  // not only the built-in English table
     AppServices* app_ = nullptr;
     int pauseSubscription_ = 0;
     int quitSubscription_ = 0;

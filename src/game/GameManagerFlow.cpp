@@ -1,10 +1,12 @@
 // The start of a run, the choice of a level, its set-up and the recording of its result.
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "board/PlayingManager.h"
 #include "game/DataGameContainer.h"
 #include "game/GameManager.h"
+#include "game/RecordCheck.h"
 #include "runtime/core/Scene.h"
 #include "runtime/platform/AdProvider.h"
 #include "runtime/platform/AppServices.h"
@@ -53,6 +55,7 @@ void GameManager::StartUp() {
     }
     LoadData();
     LoadLanguage();
+    CheckRecord();
     if (testMode && levels) {
         KeyValueStore* store = Store();
         for (const auto& level : levels->GetLevelsNormalData()) {
@@ -62,10 +65,38 @@ void GameManager::StartUp() {
         }
         dataInGame.lastLevel = static_cast<int>(levels->GetLevelsNormalData().size()) - 1;
     }
-    // UpdateGold(testMode ? 60000 : 0, true) goes here once gold exists.
+    // The gold label shows the loaded balance; UpdateGold(testMode ? 60000 : 0, true) takes this over, with
+    // test mode's extra gold and its sound, once the gold economy exists.
+    if (Text* gold = goldText.get()) gold->text = std::to_string(dataInGame.gold);
     // ChangeTheme(false) goes here once themes exist.
     // The "dailybonus" popup opens here, on the first start of a new calendar day, once the daily bonus
     // exists.
+}
+
+void GameManager::CheckRecord() {
+    const DataGameContainer* levels = Levels(scene());
+    RecordLimits limits;
+    if (levels) limits.levels = static_cast<int>(levels->GetLevelsNormalData().size());
+    // The built-in English table stands in for missing tables; it says nothing of the player's choice.
+    if (languageTablesRead_) limits.languages = static_cast<int>(languageDataList.size());
+    if (!themeDatas.empty()) limits.themes = static_cast<int>(themeDatas.size());
+    bool repaired = false;
+    if (const auto changed = BringIntoRange(dataInGame, limits); !changed.empty()) {
+        std::string list;
+        for (const std::string& piece : changed) list += (list.empty() ? "" : ", ") + piece;
+        log().Warning("[GameManager] the stored player record had values out of range: " + list);
+        repaired = true;
+    }
+    if (levels) {
+        const int behind = dataInGame.lastLevel;
+        if (const auto furthest = CatchUpWithStats(dataInGame, levels->GetLevelsNormalData())) {
+            log().Warning("[GameManager] the stored player record was behind its level stats: lastLevel " +
+                          std::to_string(behind) + " -> " + std::to_string(dataInGame.lastLevel) +
+                          ", past level " + std::to_string(*furthest + 1) + " won");
+            repaired = true;
+        }
+    }
+    if (repaired) SaveData();
 }
 
 bool GameManager::OutRangeLevel() const {
@@ -143,9 +174,14 @@ void GameManager::ResultGame(bool gameOver) {
         Play(scene(), "win");
         data[2] = CaculatorStarWinGame();
         if (gameMode == GameMode::NORMAL) {
-            if (!currentLevelData->IsLevelCompleted()) dataInGame.lastLevel += 1;
-            if (KeyValueStore* store = Store()) currentLevelData->LevelComplete(data[2], data[0], *store);
-            TraceEvent(scene(), "record_saved", {{"key", currentLevelData->levelName}});
+            // Never past "all won", so a record edited or damaged out of range cannot overflow here.
+            const DataGameContainer* levels = Levels(scene());
+            const int allWon = levels ? static_cast<int>(levels->GetLevelsNormalData().size())
+                                      : std::numeric_limits<int>::max();
+            if (!currentLevelData->IsLevelCompleted() && dataInGame.lastLevel < allWon)
+                dataInGame.lastLevel += 1;
+            currentLevelData->RecordWin(data[2], data[0]);
+            SaveData({currentLevelData->StatsEntry()});
         }
         // DAILY: the day's calendar record is completed and saved, IsWinDaily set and DayComplete raised
         // here, once the calendar exists.

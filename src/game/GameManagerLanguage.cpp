@@ -1,5 +1,4 @@
 // GameManager's languages: the packed tables, the current one and changing it.
-#include <exception>
 #include <optional>
 
 #include "common/JsonArray.h"
@@ -8,27 +7,16 @@
 
 namespace tritile {
 
-namespace {
-
-std::optional<std::vector<LanguageInfor>> ReadTables(const std::string& text) {
-    // The tables read strictly, and their mismatch is not one of nlohmann's exceptions that JsonArray stops.
-    try {
-        return JsonArray::FromJson<LanguageInfor>(text);
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-}
-
-}  // namespace
-
 void GameManager::LoadLanguage() {
     languageDataList.clear();
+    languageTablesRead_ = false;
     TextLoader* texts = scene().Service<TextLoader>();
     const std::optional<std::string> packed = texts ? texts->Load(kLanguagePath) : std::nullopt;
     if (packed) {
-        std::optional<std::vector<LanguageInfor>> tables = ReadTables(*packed);
+        std::optional<std::vector<LanguageInfor>> tables = JsonArray::FromJson<LanguageInfor>(*packed);
         if (tables && !tables->empty()) {
             languageDataList = std::move(*tables);
+            languageTablesRead_ = true;
             return;
         }
         log().Error(std::string("[GameManager] the language tables in ") + kLanguagePath +
@@ -52,6 +40,7 @@ void GameManager::UpdateLanguage(int languageIndex) {
     }
     // The language list's row of the old language loses its highlight here once the list rows exist.
     dataInGame.currentLanguage = languageIndex;
+    SaveData();
     ChangeLanguage.Raise();
 }
 

@@ -43,15 +43,24 @@ bool LevelData::Initialize(const KeyValueStore& store, const Logger& log) {
     return ParseNumber(Piece(data.text, 1), widthBoard) && ParseNumber(Piece(data.text, 2), heightBoard);
 }
 
-void LevelData::LevelComplete(int star, int bestTime, KeyValueStore& store) {
+bool LevelData::LevelComplete(int star, int bestTime, KeyValueStore& store) {
+    RecordWin(star, bestTime);
+    return Save(store);
+}
+
+void LevelData::RecordWin(int star, int bestTime) {
     levelStats.isComplete = true;
     levelStats.star = std::max(levelStats.star, star);
     if (levelStats.bestTime == 0 || levelStats.bestTime > bestTime) levelStats.bestTime = bestTime;
-    Save(store);
 }
 
-void LevelData::Save(KeyValueStore& store) const {
-    store.Set(StatsKey(data.name), ToJsonText(levelStats));
+std::pair<std::string, std::string> LevelData::StatsEntry() const {
+    return {StatsKey(data.name), ToJsonText(levelStats)};
+}
+
+bool LevelData::Save(KeyValueStore& store) const {
+    const auto [key, value] = StatsEntry();
+    return store.Set(key, value);
 }
 
 }  // namespace tritile

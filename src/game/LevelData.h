@@ -4,6 +4,7 @@
 // being played): a win recorded through one is seen through all.
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "game/LevelStats.h"
 #include "runtime/platform/TextLoader.h"
@@ -34,9 +35,12 @@ struct LevelData {
     float GetHeight() const { return heightBoard; }
 
     // Records a win: the best stars and the best (smallest) time, where a stored time of 0 means none yet.
-    // Saved at once.
-    void LevelComplete(int star, int bestTime, KeyValueStore& store);
-    void Save(KeyValueStore& store) const;
+    // Saved at once; false when the store refused it.
+    bool LevelComplete(int star, int bestTime, KeyValueStore& store);
+    // The win alone, for a caller that stores the stats together with other things (StatsEntry).
+    void RecordWin(int star, int bestTime);
+    std::pair<std::string, std::string> StatsEntry() const;
+    bool Save(KeyValueStore& store) const;
 };
 
 }  // namespace tritile

@@ -98,7 +98,9 @@ void Explore(const std::string& record) {
     while (!paths.empty()) {
         const Path path = paths.front();
         paths.pop_front();
-        WholeGame game(100, {}, false, record);
+        WholeGame game(
+            100, {}, false,
+            record.empty() ? KeyValueStore::Entries{} : KeyValueStore::Entries{{"DataInGame", record}});
         game.Wait(1.5f);  // the menu comes in
         bool done = true;
         for (const Action& action : path) done = done && Apply(game, action);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "CountingStore.h"
 #include "app/AutoPlayer.h"
 #include "app/GameLayout.h"
 #include "app/PlaySession.h"
@@ -25,7 +26,7 @@
 namespace tritile::test {
 
 struct WholeGame {
-    MemoryKeyValueStore store;
+    CountingStore store;
     AssetTextLoader texts{TRITILE_SOURCE_ASSETS};
     ScriptedAdProvider ads;
     TestAppServices app;
@@ -39,11 +40,11 @@ struct WholeGame {
     PlaySession* session = nullptr;
 
     // `simulatedAds`: the desktop's ad cards instead of the scripted service, drawn over the game.
-    // `record`: a saved player record to start from.
+    // `saved`: what the store holds when the game starts.
     explicit WholeGame(int levels, std::optional<int> campaignLevel = {}, bool simulatedAds = false,
-                       const std::string& record = {}) {
+                       const KeyValueStore::Entries& saved = {}) {
         scene.log().SetSink(log.AsSink());
-        if (!record.empty()) store.Set("DataInGame", record);
+        store.SetAll(saved);
         scene.Provide<KeyValueStore>(&store);
         scene.Provide<TextLoader>(&texts);
         if (simulatedAds)

@@ -1,12 +1,15 @@
 #pragma once
-// A scene with the services the game state reads: an in-memory store that counts its writes, packaged texts,
-// a fixed calendar, a test application and captured log lines.
+// A scene with the services the game state reads: an in-memory store that counts its writes (and can be
+// full), packaged texts, a fixed calendar, a test application and captured log lines.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <map>
 #include <string>
+#include <vector>
 
+#include "CountingStore.h"
+#include "common/JsonArray.h"
 #include "game/DataGameContainer.h"
 #include "game/FixedCalendarClock.h"
 #include "game/GameManager.h"
@@ -17,14 +20,18 @@
 
 namespace tritile {
 
-class CountingStore : public MemoryKeyValueStore {
-  public:
-    void Set(const std::string& key, const std::string& value) override {
-        ++writes[key];
-        MemoryKeyValueStore::Set(key, value);
-    }
-    std::map<std::string, int> writes;
-};
+// The player record as the store holds it; a constructed one when there is none that reads.
+inline DataInGame StoredRecord(const KeyValueStore& store) {
+    return FromJsonText<DataInGame>(store.Get(GameManager::kDataInGameKey)).value_or(DataInGame{});
+}
+
+// Packed language tables of two languages, English and French, as the game's assets hold them.
+inline void AddTwoLanguages(MemoryTextLoader& texts) {
+    LanguageInfor english, french;
+    english.name = "ENGLISH";
+    french.name = "FRENCH";
+    texts.Add(GameManager::kLanguagePath, JsonArray::ToJson(std::vector{english, french}));
+}
 
 // One scene of the game over a store that may outlive it, as the save outlives a run.
 struct GameScene {

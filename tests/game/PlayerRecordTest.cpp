@@ -91,6 +91,17 @@ TEST(DataInGame, LoadTrustsTheStringOverTheList) {
         {"an empty string leaves the list", "", {5}, true},
         {"an unreadable string leaves the list", "[3,17", {5}, false},
         {"a wrapper of the wrong items leaves the list", R"({"private_ad":["3"]})", {5}, false},
+        // As strict as the record itself: no flag, fraction or number past an int passes for an index.
+        {"a flag is not an index", R"({"private_ad":[true]})", {5}, false},
+        {"a fraction is not an index", R"({"private_ad":[2.9]})", {5}, false},
+        {"a huge number is not an index", R"({"private_ad":[1e30]})", {5}, false},
+        {"past an int", R"({"private_ad":[2147483648]})", {5}, false},
+        {"below an int", R"({"private_ad":[-2147483649]})", {5}, false},
+        {"a null is not an index", R"({"private_ad":[null]})", {5}, false},
+        {"the ends of an int are indices",
+         R"({"private_ad":[2147483647,-2147483648]})",
+         {2147483647, -2147483648},
+         true},
     };
     for (const Case& c : cases) {
         DataInGame r;
@@ -143,7 +154,8 @@ TEST(PlayerRecord, SavedAndLoadedAgainReproducesEveryField) {
     GameScene second(store);
     second.Manager();  // start-up loads the record
     EXPECT_EQ(second.Manager().GetDataInGame(), saved);
-    EXPECT_FALSE(store.Has(GameManager::kUnreadableKey));
+    for (const auto& [key, value] : store.values())
+        EXPECT_NE(key.rfind(GameManager::kUnreadableKey, 0), 0u) << key;
 }
 
 TEST(PlayerRecord, StoredDailyStringWinsOverTheStoredList) {
@@ -173,6 +185,9 @@ TEST(PlayerRecord, MembersMissingFromAnOlderRecordTakeTheirConstructedValues) {
     EXPECT_TRUE(game.lines.lines.empty());
 }
 
+// GameScene's clock stands at noon on 2024-03-15.
+constexpr const char* kAsideAtNoon = "DataInGame.unreadable.20240315-120000";
+
 TEST(PlayerRecord, UnreadableRecordIsKeptAsideAndTheGameStartsAfresh) {
     const std::vector<std::string> unreadable = {
         "{\"gold\":12",                // cut short
@@ -190,15 +205,35 @@ TEST(PlayerRecord, UnreadableRecordIsKeptAsideAndTheGameStartsAfresh) {
 
         EXPECT_EQ(gm.GetDataInGame().gold, gm.dataInGameDefault.gold) << text;
         EXPECT_EQ(gm.GetDataInGame().rewardIndex, -1) << text;
-        EXPECT_EQ(store.Get(GameManager::kUnreadableKey), text);
+        EXPECT_EQ(store.Get(kAsideAtNoon), text);
         EXPECT_EQ(game.lines.lines.size(), 1u) << text;
-        EXPECT_TRUE(game.lines.Contains(GameManager::kUnreadableKey)) << text;
+        EXPECT_TRUE(game.lines.Contains(kAsideAtNoon)) << text;
         EXPECT_EQ(store.Get("DataInGame"), text) << "left in place until the next save";
 
         gm.SaveData();
         EXPECT_EQ(store.Get("DataInGame"), ToJsonText(gm.GetDataInGame()));
-        EXPECT_EQ(store.Get(GameManager::kUnreadableKey), text);
+        EXPECT_EQ(store.Get(kAsideAtNoon), text);
     }
+}
+
+TEST(PlayerRecord, EveryUnreadableRecordIsKeptUnderItsOwnKey) {
+    CountingStore store;
+    const std::vector<std::pair<std::string, sys_seconds>> starts = {
+        {"{\"gold\":1", sys_days{year{2024} / 3 / 15} + hours{9} + minutes{5} + seconds{7}},
+        {"{\"gold\":2", sys_days{year{2024} / 3 / 15} + hours{9} + minutes{5} + seconds{7}},  // same second
+        {"{\"gold\":3", sys_days{year{2024} / 3 / 15} + hours{9} + minutes{5} + seconds{7}},
+        {"{\"gold\":4", sys_days{year{2025} / 12 / 1} + hours{23} + minutes{59} + seconds{59}},
+    };
+    for (const auto& [text, when] : starts) {
+        store.Set("DataInGame", text);  // damaged again before each start
+        GameScene game(store);
+        game.clock.Set(local_seconds{when.time_since_epoch()});
+        game.Manager();  // start-up loads the record
+    }
+    EXPECT_EQ(store.Get("DataInGame.unreadable.20240315-090507"), starts[0].first);
+    EXPECT_EQ(store.Get("DataInGame.unreadable.20240315-090507-2"), starts[1].first);
+    EXPECT_EQ(store.Get("DataInGame.unreadable.20240315-090507-3"), starts[2].first);
+    EXPECT_EQ(store.Get("DataInGame.unreadable.20251201-235959"), starts[3].first);
 }
 
 TEST(PlayerRecord, PauseResumeAndQuitEachLogAndWriteTheRecord) {

@@ -1,18 +1,26 @@
 #pragma once
-// The save: string values by string key. Every write is durable once Set or Remove returns.
+// The save: string values by string key. Every write is durable once Set, SetAll or Remove returns true; a
+// write that returns false changed nothing, so what the store held before is still there.
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace tritile {
 
 class KeyValueStore {
   public:
+    using Entries = std::vector<std::pair<std::string, std::string>>;
+
     virtual ~KeyValueStore() = default;
 
     // The value stored under `key`, or "" when there is none.
     virtual std::string Get(const std::string& key) const = 0;
-    virtual void Set(const std::string& key, const std::string& value) = 0;
+    virtual bool Set(const std::string& key, const std::string& value) = 0;
+    // Writes every entry or, when any of them cannot be written, none: things that change together (a
+    // level's stats and the player's progress) are never stored half.
+    virtual bool SetAll(const Entries& entries) = 0;
     virtual bool Has(const std::string& key) const = 0;
-    virtual void Remove(const std::string& key) = 0;
+    virtual bool Remove(const std::string& key) = 0;
 };
 
 }  // namespace tritile

@@ -13,9 +13,19 @@ class MemoryKeyValueStore : public KeyValueStore {
         auto it = values_.find(key);
         return it == values_.end() ? std::string() : it->second;
     }
-    void Set(const std::string& key, const std::string& value) override { values_[key] = value; }
+    bool Set(const std::string& key, const std::string& value) override {
+        values_[key] = value;
+        return true;
+    }
+    bool SetAll(const Entries& entries) override {
+        for (const auto& [key, value] : entries) values_[key] = value;
+        return true;
+    }
     bool Has(const std::string& key) const override { return values_.contains(key); }
-    void Remove(const std::string& key) override { values_.erase(key); }
+    bool Remove(const std::string& key) override {
+        values_.erase(key);
+        return true;
+    }
 
     const std::map<std::string, std::string>& values() const { return values_; }
 

@@ -206,7 +206,7 @@ std::string SqliteKeyValueStore::Get(const std::string& key) const {
     return {};
 }
 
-std::map<std::string, std::string> SqliteKeyValueStore::Entries() const {
+std::map<std::string, std::string> SqliteKeyValueStore::AllEntries() const {
     std::map<std::string, std::string> entries;
     sqlite3_stmt* raw = nullptr;
     if (sqlite3_prepare_v2(db_.get(), "SELECT key, value FROM kv", -1, &raw, nullptr) != SQLITE_OK) {
@@ -232,14 +232,40 @@ bool SqliteKeyValueStore::Has(const std::string& key) const {
     return rc == SQLITE_ROW;
 }
 
-void SqliteKeyValueStore::Set(const std::string& key, const std::string& value) {
-    StatementUse use(statements_.set.get());
-    if (use.Bind(1, key).Bind(2, value).Step() != SQLITE_DONE) ReportFailure("save", key);
+bool SqliteKeyValueStore::Set(const std::string& key, const std::string& value) {
+    return SetAll({{key, value}});
 }
 
-void SqliteKeyValueStore::Remove(const std::string& key) {
+bool SqliteKeyValueStore::SetAll(const Entries& entries) {
+    if (entries.empty()) return true;
+    sqlite3* db = db_.get();
+    // IMMEDIATE takes the write lock now, so a busy file fails here rather than half way through.
+    if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        ReportFailure("save", entries.front().first);
+        return false;
+    }
+    const std::string* failed = nullptr;
+    for (const auto& [key, value] : entries) {
+        StatementUse use(statements_.set.get());
+        if (use.Bind(1, key).Bind(2, value).Step() != SQLITE_DONE) {
+            failed = &key;
+            break;
+        }
+    }
+    if (!failed && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+        failed = &entries.front().first;
+    if (!failed) return true;
+    ReportFailure("save", *failed);  // before the rollback replaces SQLite's message
+    // SQLite may already have rolled back on its own (a full disk does that); the file keeps what it held.
+    if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return false;
+}
+
+bool SqliteKeyValueStore::Remove(const std::string& key) {
     StatementUse use(statements_.remove.get());
-    if (use.Bind(1, key).Step() != SQLITE_DONE) ReportFailure("remove", key);
+    if (use.Bind(1, key).Step() == SQLITE_DONE) return true;
+    ReportFailure("remove", key);
+    return false;
 }
 
 void SqliteKeyValueStore::ReportFailure(const char* action, const std::string& key) const {

@@ -1,7 +1,8 @@
 #pragma once
 // The save on disk: one SQLite file, save.db, in the data directory, with one table kv(key, value). Each
-// write is its own transaction, committed before it returns, so a crash never leaves half a save. A failed
-// write (a full disk) is logged and leaves the previous value in place.
+// write (one entry, or all of SetAll's) is its own transaction, committed before it returns, so a crash never
+// leaves half a save. A failed write (a full disk) is logged, returns false and is rolled back: the previous
+// values stay in place.
 //
 // A save file that SQLite cannot read (not a database, corrupt, a kv table it cannot use) is not deleted: it
 // is moved aside as save.db.unreadable-<date>-<time>, a warning names both paths, and a fresh save begins. A
@@ -40,13 +41,14 @@ class SqliteKeyValueStore : public KeyValueStore {
                                                              const Logger& log);
 
     std::string Get(const std::string& key) const override;
-    void Set(const std::string& key, const std::string& value) override;
+    bool Set(const std::string& key, const std::string& value) override;
+    bool SetAll(const Entries& entries) override;
     bool Has(const std::string& key) const override;
-    void Remove(const std::string& key) override;
+    bool Remove(const std::string& key) override;
 
     const std::filesystem::path& path() const { return path_; }
     // Every key with its value, in key order: what a recording keeps of the save it started from.
-    std::map<std::string, std::string> Entries() const;
+    std::map<std::string, std::string> AllEntries() const;
 
   private:
     struct Statements {

@@ -53,6 +53,16 @@ TEST_P(KeyValueStoreContract, SetOverwritesAndRemoveForgets) {
     EXPECT_EQ(store().Get("level"), "7");
 }
 
+TEST_P(KeyValueStoreContract, WritesReportSuccessAndSetAllWritesEveryEntry) {
+    EXPECT_TRUE(store().Set("gold", "100"));
+    EXPECT_TRUE(store().SetAll({{"gold", "250"}, {"Level_3", "{}"}, {"gold", "300"}}));
+    EXPECT_EQ(store().Get("gold"), "300");  // in order: the later entry of a key wins
+    EXPECT_EQ(store().Get("Level_3"), "{}");
+    EXPECT_TRUE(store().SetAll({}));
+    EXPECT_TRUE(store().Remove("gold"));
+    EXPECT_FALSE(store().Has("gold"));
+}
+
 TEST_P(KeyValueStoreContract, AnEmptyValueIsStillPresent) {
     store().Set("name", "");
     EXPECT_TRUE(store().Has("name"));

@@ -228,12 +228,12 @@ TEST_F(SqliteStore, ADataDirectoryThatCannotBeUsedIsAnError) {
 }
 
 // A write that cannot reach the disk (here: beyond the process's file size limit, as on a full disk) is
-// reported and leaves the saved value as it was.
-TEST_F(SqliteStore, AFailedWriteKeepsThePreviousValue) {
+// reported and leaves the saved values as they were, all of them when several were written together.
+TEST_F(SqliteStore, AFailedWriteKeepsThePreviousValues) {
     auto opened = Open();
     ASSERT_TRUE(opened);
     auto& store = *opened.value;
-    store.Set("gold", "100");
+    ASSERT_TRUE(store.SetAll({{"gold", "100"}, {"level", "4"}}));
 
     rlimit saved{};
     getrlimit(RLIMIT_FSIZE, &saved);
@@ -241,14 +241,19 @@ TEST_F(SqliteStore, AFailedWriteKeepsThePreviousValue) {
     rlimit tight = saved;
     tight.rlim_cur = static_cast<rlim_t>(fs::file_size(SaveFile()));
     setrlimit(RLIMIT_FSIZE, &tight);
-    store.Set("gold", std::string(1 << 20, '9'));
+    const bool single = store.Set("gold", std::string(1 << 20, '9'));
+    const bool together = store.SetAll({{"level", "5"}, {"gold", std::string(1 << 20, '8')}});
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previousHandler);
 
-    ASSERT_EQ(capture.lines.size(), 1u);
+    EXPECT_FALSE(single);
+    EXPECT_FALSE(together);
+    ASSERT_EQ(capture.lines.size(), 2u);
     EXPECT_EQ(capture.lines[0].level, LogLevel::Error);
     EXPECT_TRUE(capture.Contains("gold")) << capture.lines[0].text;
     EXPECT_EQ(store.Get("gold"), "100");
-    store.Set("gold", "200");  // the store recovers once there is room again
+    EXPECT_EQ(store.Get("level"), "4") << "the entry that fitted went back with the one that did not";
+    EXPECT_EQ(ReadWithOwnConnection(SaveFile(), "level"), "4");
+    EXPECT_TRUE(store.Set("gold", "200"));  // the store recovers once there is room again
     EXPECT_EQ(ReadWithOwnConnection(SaveFile(), "gold"), "200");
 }
