@@ -23,11 +23,19 @@ std::vector<std::string> LayoutValidator::CheckNames(const std::vector<std::stri
         }
         if (++seen[*number] == 2) faults.push_back("more than one text is named " + name);
     }
+    // One message per gap, not per number: a name such as 2000000000 leaves a gap of two thousand million.
     const int last = seen.empty() ? 0 : seen.rbegin()->first;
-    for (int n = 1; n < last; ++n)
-        if (!seen.contains(n))
-            faults.push_back("text " + std::to_string(n) + " is missing (texts run to " +
-                             std::to_string(last) + ")");
+    const std::string upTo = " (texts run to " + std::to_string(last) + ")";
+    long long expected = 1;  // the next number due; one past the largest int after it
+    for (const auto& [number, count] : seen) {
+        if (number == expected + 1) {
+            faults.push_back("text " + std::to_string(expected) + " is missing" + upTo);
+        } else if (number > expected) {
+            faults.push_back("texts " + std::to_string(expected) + " to " + std::to_string(number - 1) +
+                             " are missing" + upTo);
+        }
+        expected = number + 1LL;
+    }
     return faults;
 }
 

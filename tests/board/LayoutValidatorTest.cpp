@@ -123,6 +123,7 @@ TEST(LayoutValidator, FolderTextsRunFromOneWithoutGaps) {
         {{"2", "1", "3"}, {}},
         {{"1", "3", "5"}, {"text 2 is missing", "text 4 is missing"}},
         {{"2"}, {"text 1 is missing"}},
+        {{"1", "5", "2147483647"}, {"texts 2 to 4 are missing", "texts 6 to 2147483646 are missing"}},
         {{"1", "1", "2"}, {"more than one text is named 1"}},
         {{"1", "01", "x", "-2", "2b", ""},
          {"\"01\" is not", "\"x\" is not", "\"-2\" is not", "\"2b\" is not", "\"\" is not"}},
