@@ -150,12 +150,15 @@ ParsedLayout ParseLayout(std::string_view text, int faceCount) {
 }
 
 std::string DescribeFaults(const std::vector<LayoutFault>& faults) {
+    // A layer line of nothing but tiles has a thousand overlaps; the first few tell the author enough.
+    constexpr std::size_t kShown = 5;
     std::string joined;
-    for (const LayoutFault& fault : faults) {
+    for (std::size_t i = 0; i < std::min(faults.size(), kShown); ++i) {
         if (!joined.empty()) joined += "; ";
-        if (fault.line > 0) joined += "line " + std::to_string(fault.line) + ": ";
-        joined += fault.message;
+        if (faults[i].line > 0) joined += "line " + std::to_string(faults[i].line) + ": ";
+        joined += faults[i].message;
     }
+    if (faults.size() > kShown) joined += "; and " + std::to_string(faults.size() - kShown) + " more";
     return joined;
 }
 

@@ -30,7 +30,8 @@ struct ParsedLayout {
 // point into `text`, which must outlive it.
 ParsedLayout ParseLayout(std::string_view text, int faceCount);
 
-// The faults on one line for the log: "line 2: board width ...; has 4 tiles, not a multiple of 3".
+// The faults on one line for the log: "line 2: board width ...; has 4 tiles, not a multiple of 3"; past the
+// first five, only how many more there are.
 std::string DescribeFaults(const std::vector<LayoutFault>& faults);
 
 }  // namespace tritile

@@ -2,6 +2,7 @@
 
 #include "LayoutTextBuilder.h"
 #include "board/LayoutValidator.h"
+#include "board/ParseLayout.h"
 
 using namespace tritile;
 using tritile::test::Cells;
@@ -99,6 +100,17 @@ TEST(LayoutValidator, FaultsShowTheTextsBytesEscapedAndCut) {
             for (const char ch : fault.message)
                 EXPECT_TRUE(ch >= 0x20 && ch < 0x7f) << "byte " << byte << ": " << fault.message;
     }
+}
+
+TEST(LayoutValidator, TheLogLineOfALayoutFullOfFaultsStaysShort) {
+    const std::string full = "n\n8\n9\n3\n" + std::string(323, '1') + "\n";
+    const std::vector<LayoutFault> faults = LayoutValidator::Check(full, kFaces);
+    ASSERT_GT(faults.size(), 1000u);
+    const std::string line = DescribeFaults(faults);
+    EXPECT_LT(line.size(), 400u) << line;
+    EXPECT_NE(line.find("line 5: layer 2: tiles at row 0 column 0 and row 0 column 1 overlap; "),
+              std::string::npos);
+    EXPECT_NE(line.find("; and " + std::to_string(faults.size() - 5) + " more"), std::string::npos) << line;
 }
 
 TEST(LayoutValidator, ReportsEveryFaultOfATextOnce) {
