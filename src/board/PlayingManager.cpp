@@ -1,13 +1,13 @@
 #include "board/PlayingManager.h"
 
 #include <algorithm>
-#include <charconv>
 #include <limits>
 #include <string>
 
 #include "board/GridPosition.h"
-#include "board/LayoutLines.h"
+#include "board/ParseLayout.h"
 #include "board/PlayTrace.h"
+#include "board/Printable.h"
 #include "board/TileImageData.h"
 #include "board/TileObj.h"
 #include "board/TilePool.h"
@@ -21,6 +21,7 @@
 #include "runtime/platform/EventTrace.h"
 #include "runtime/render/FontLibrary.h"
 #include "ui/PopupManager.h"
+#include "ui/ScreenManager.h"
 #include "ui/SoundManager.h"
 #include "ui/Timer.h"
 
@@ -29,13 +30,6 @@ namespace tritile {
 namespace {
 
 constexpr std::uint32_t kTileLayerMask = 1u;  // hit areas of layer 0
-
-int ParseInt(std::string_view text) {
-    int value = 0;
-    while (!text.empty() && (text.back() == '\r' || text.back() == ' ')) text.remove_suffix(1);
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
-}
 
 }  // namespace
 
@@ -103,7 +97,12 @@ void PlayingManager::StartLevel() {
 }
 
 Routine PlayingManager::Setup() {
-    if (!DealBoard()) co_return;
+    if (!DealBoard()) {
+        // Set-up runs before the board screen is shown; leave it once it is.
+        co_await NextFrame();
+        LeaveRefusedLevel();
+        co_return;
+    }
     co_await Wait(kSetupLinkDelay);
     for (GridPosition& place : TPList)
         if (place.TileObj) place.TileObj->GetAround();
@@ -116,6 +115,19 @@ Routine PlayingManager::Setup() {
     if (GameManager* game = Game()) game->IsPlayingAnimation = false;
 }
 
+void PlayingManager::LeaveRefusedLevel() {
+    // Nothing will be dealt: the back key and the taps must not wait for it.
+    if (GameManager* game = Game()) game->IsPlayingAnimation = false;
+    ScreenManager* screens = ScreenManager::Instance(scene());
+    if (!screens || screens->CurrentScreenId() != "game") return;
+    const auto& came = screens->backStack;
+    const std::string from = !came.empty() && came.back() != "game" ? came.back() : "menu";
+    if (came.empty())
+        screens->Show(from, true, false);
+    else
+        screens->Back(from);
+}
+
 bool PlayingManager::DealBoard() {
     tilesOnLevel.clear();
     tileSelectCount = 0;
@@ -124,31 +136,22 @@ bool PlayingManager::DealBoard() {
     GameManager* game = Game();
     const std::string empty;
     const std::string& text = game ? game->CurrentLevelText().text : empty;
-    const auto lines = LayoutLines::Split(text);
-    limitTileShow = lines.size() > 3 ? ParseInt(lines[3].text) : 0;
-    int tileCount = 0;
-    for (std::size_t i = 4; i < lines.size(); ++i)
-        tileCount += static_cast<int>(std::count(lines[i].text.begin(), lines[i].text.end(), '1'));
-
-    auto* images = scene().FindComponent<TileImageData>();
-    TPList = images ? images->GetGridPositions(text) : BoardGraph::Build(text);
-    if (game) game->MaxLayerInGame = 0;
-
     tileDataContainer.AttachSprites(scene().Service<FontLibrary>(), log());
     const int faces = static_cast<int>(tileDataContainer.tileDatas.size());
-    std::string fault;
-    if (!TPList.ok())
-        fault = TPList.error();
-    else if (tileCount % 3 != 0)
-        fault = std::to_string(tileCount) + " tiles do not make whole threes";
-    else if (limitTileShow > faces)
-        fault = "it asks for " + std::to_string(limitTileShow) + " faces; the catalogue has " +
-                std::to_string(faces);
-    else if (tileCount > 0 && limitTileShow <= 0)
-        fault = "it deals tiles but no faces";
-    if (!fault.empty()) {
+    // The rule the layout checks and the catalogue apply: a text they refuse is never dealt.
+    const ParsedLayout layout = ParseLayout(text, faces);
+    limitTileShow = layout.faceCount;
+    const int tileCount = layout.tiles;
+    if (game) game->MaxLayerInGame = 0;
+    TPList = BoardGraph();
+    if (layout.ok()) {
+        auto* images = scene().FindComponent<TileImageData>();
+        TPList = images ? images->GetGridPositions(text) : BoardGraph::Build(text);
+    }
+    if (!layout.ok() || !TPList.ok()) {
         const std::string name = game ? game->CurrentLevelText().name : std::string("?");
-        log().Error("[PlayingManager] level " + name + " is not played: " + fault);
+        log().Error("[PlayingManager] level " + Printable(name) +
+                    " is not played: " + (layout.ok() ? TPList.error() : DescribeFaults(layout.faults)));
         TPList = BoardGraph();
         return false;
     }

@@ -102,6 +102,8 @@ class PlayingManager : public SingletonComponent<PlayingManager> {
     double Now() const;  // game time, seconds
     void PlaySound(const std::string& name) const;
     Routine Setup();
+    // A level whose layout is refused: back to the screen the player came from.
+    void LeaveRefusedLevel();
     // Step one of the set-up: the graph, the faces, the threes and the deal. False for a faulty layout.
     bool DealBoard();
     void RemoveTileSameID();

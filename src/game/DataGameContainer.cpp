@@ -1,37 +1,16 @@
 #include "game/DataGameContainer.h"
 
 #include <algorithm>
-#include <charconv>
 
-#include "board/LayoutValidator.h"
+#include "board/LevelNumber.h"
+#include "board/ParseLayout.h"
+#include "board/Printable.h"
 #include "board/TileDataContainer.h"
 #include "runtime/platform/KeyValueStore.h"
 #include "runtime/platform/MemoryKeyValueStore.h"
 #include "runtime/platform/TextLoader.h"
 
 namespace tritile {
-
-namespace {
-
-// The level number a text's name gives: 1, 2, 3 ... written without sign or leading zero; 0 when it is not.
-int LevelNumber(const std::string& name) {
-    if (name.empty() || name[0] < '1' || name[0] > '9') return 0;
-    int number = 0;
-    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), number);
-    return error == std::errc() && end == name.data() + name.size() ? number : 0;
-}
-
-std::string Faults(const std::vector<LayoutFault>& faults) {
-    std::string joined;
-    for (const LayoutFault& fault : faults) {
-        if (!joined.empty()) joined += "; ";
-        if (fault.line > 0) joined += "line " + std::to_string(fault.line) + ": ";
-        joined += fault.message;
-    }
-    return joined;
-}
-
-}  // namespace
 
 void DataGameContainer::Initialized() {
     CreateLevel(levelsNormalData, pathLevelNormal, GameMode::NORMAL);
@@ -53,25 +32,25 @@ void DataGameContainer::CreateLevel(Levels& levels, const std::string& path, Gam
     }
     const int faceCount = static_cast<int>(TileDataContainer::GameFaces().size());
     auto leaveOut = [&](const std::string& name, const std::string& fault) {
-        log().Error("[DataGameContainer] " + path + "/" + name + " left out: " + fault);
+        log().Error("[DataGameContainer] " + path + "/" + Printable(name) + " left out: " + fault);
     };
 
     std::vector<NamedText> texts = loader->LoadFolder(path);
     levels.reserve(texts.size());
     for (NamedText& text : texts) {
-        const int number = LevelNumber(text.name);
-        if (number == 0) {
+        const std::optional<int> number = LevelNumber(text.name);
+        if (!number) {
             leaveOut(text.name, "its name is not a level number (1, 2, 3 ...)");
             continue;
         }
-        if (auto faults = LayoutValidator::Check(text.text, faceCount); !faults.empty()) {
-            leaveOut(text.name, Faults(faults));
+        if (const ParsedLayout layout = ParseLayout(text.text, faceCount); !layout.ok()) {
+            leaveOut(text.name, DescribeFaults(layout.faults));
             continue;
         }
         auto level = std::make_shared<LevelData>();
         level->levelName = LevelData::StatsKey(text.name);
         level->data = std::move(text);
-        level->id = number - 1;
+        level->id = *number - 1;
         if (!level->Initialize(*store, log())) {
             leaveOut(level->data.name, "lines 2 and 3 are not the board's width and height");
             continue;

@@ -1,32 +1,12 @@
 #include "game/LevelData.h"
 
 #include <algorithm>
-#include <charconv>
 
+#include "board/ParseLayout.h"
 #include "runtime/core/Log.h"
 #include "runtime/platform/KeyValueStore.h"
 
 namespace tritile {
-
-namespace {
-
-bool ParseNumber(std::string_view piece, float& out) {
-    if (piece.empty()) return false;
-    const auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), out);
-    return error == std::errc() && end == piece.data() + piece.size();
-}
-
-// Piece `index` of the text cut at line feeds, empty pieces counted.
-std::string_view Piece(std::string_view text, int index) {
-    for (int i = 0; i < index; ++i) {
-        const std::size_t feed = text.find('\n');
-        if (feed == std::string_view::npos) return {};
-        text.remove_prefix(feed + 1);
-    }
-    return text.substr(0, text.find('\n'));
-}
-
-}  // namespace
 
 bool LevelData::Initialize(const KeyValueStore& store, const Logger& log) {
     const std::string key = StatsKey(data.name);
@@ -40,7 +20,11 @@ bool LevelData::Initialize(const KeyValueStore& store, const Logger& log) {
             log.Warning("[LevelData] " + key + ": stored stats are unreadable, starting afresh");
         }
     }
-    return ParseNumber(Piece(data.text, 1), widthBoard) && ParseNumber(Piece(data.text, 2), heightBoard);
+    // The size by the game's one reading of a layout; the face count does not bear on it.
+    const ParsedLayout layout = ParseLayout(data.text, 1);
+    widthBoard = layout.width;
+    heightBoard = layout.height;
+    return widthBoard > 0 && heightBoard > 0;
 }
 
 bool LevelData::LevelComplete(int star, int bestTime, KeyValueStore& store) {

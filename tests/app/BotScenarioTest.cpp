@@ -6,6 +6,7 @@
 #include "WholeGame.h"
 #include "app/BoardFraming.h"
 #include "board/PlayingManager.h"
+#include "game/DataGameContainer.h"
 #include "game/GameManager.h"
 #include "runtime/platform/Json.h"
 #include "runtime/ui/Button.h"
@@ -13,6 +14,7 @@
 #include "runtime/ui/Image.h"
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
+#include "ui/screens/MenuScreen.h"
 
 using namespace tritile;
 using test::WholeGame;
@@ -135,4 +137,28 @@ TEST(BotScenario, ARunWhereNoLevelStartsStillEnds) {
     GameManager::Instance(game.scene)->GetDataInGame().lastLevel = -5;
     game.PlayFor(60);
     EXPECT_EQ(game.session->levelsPlayed(), 2);
+}
+
+// A level the layout checks refuse (here one whose tiles overlap, which the catalogue would have left out)
+// is never dealt: the player is taken back to the menu, and the log names the level and the fault.
+TEST(BotScenario, ARefusedLevelTakesThePlayerBackWhereTheyCameFrom) {
+    WholeGame game(1);
+    auto step = [&](float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) game.scene.Step(1 / 60.f);
+    };
+    step(1.5f);
+    ScreenManager* screens = ScreenManager::Instance(game.scene);
+    ASSERT_EQ(screens->CurrentScreenId(), "menu");
+    std::string& text = DataGameContainer::Instance(game.scene)->levelsNormalData[0]->data.text;
+    std::size_t layer = 0;
+    for (int n = 0; n < 4; ++n) layer = text.find('\n', layer) + 1;
+    text[text.find('1', layer) + 17] = '1';  // a tile right under the first one, overlapping it
+
+    game.scene.FindComponent<MenuScreen>()->OnEventPlay();
+    step(1);
+    EXPECT_EQ(screens->CurrentScreenId(), "menu");
+    EXPECT_FALSE(GameManager::Instance(game.scene)->IsPlayingAnimation);
+    EXPECT_TRUE(PlayingManager::Instance(game.scene)->tilesOnLevel.empty());
+    EXPECT_EQ(game.log.Count("level 1 is not played: "), 1);
+    EXPECT_TRUE(game.log.Contains("overlap"));
 }

@@ -2,6 +2,7 @@
 
 #include "LayoutTextBuilder.h"
 #include "board/LayoutValidator.h"
+#include "board/ParseLayout.h"
 
 using namespace tritile;
 using tritile::test::Cells;
@@ -23,8 +24,8 @@ TEST(LayoutValidator, AcceptsValidTexts) {
     const std::string texts[] = {
         LayoutText({kRow}),
         LayoutText({kRow, {}, {{1, 1}, {1, 3}, {3, 1}}}, "30"),
-        "\nname\n\n7.5\n9\n1\n" + LayerLine(kRow) + "\n\n",
-        "n\n8\n9\n3\n" + LayerLine(kRow) + "0000xyz\n",  // text past the grid is not read
+        "name\n7.5\n9\n1\n\n" + LayerLine(kRow) + "\n\n",  // blank lines among and after the layers
+        "n\n8\n9\n3\n" + LayerLine(kRow) + "0000xyz\n",    // text past the grid is not read
         LayoutText({{{0, 0}, {0, 2}, {2, 1}, {16, 15}, {17, 13}, {18, 0}}}),  // touching, not overlapping
     };
     for (const std::string& text : texts) EXPECT_EQ(Describe(LayoutValidator::Check(text, kFaces)), "");
@@ -57,6 +58,13 @@ TEST(LayoutValidator, ReportsEachFaultWithItsLine) {
          "layer 3: tiles at row 4 column 4 and row 4 column 5"},
         {LayoutText({{{4, 4}, {5, 3}, {9, 9}}}), 5, "row 4 column 4 and row 5 column 3 overlap"},
         {"n\r\n8\n9\n3\n" + row, 1, "carriage return"},
+        // Too large for the float the game reads it into, though written in plain digits.
+        {"n\n1" + std::string(39, '0') + "\n9\n3\n" + row, 2,
+         "board width \"1" + std::string(39, '0') + "\" is too large"},
+        {"n\n8\n0." + std::string(60, '0') + "1\n3\n" + row, 3, "board height \"0.000"},
+        // A reader counting every line would take the name for the width.
+        {"\nn\n8\n9\n3\n" + row, 1, "blank line"},
+        {"n\n8\n\n9\n3\n" + row, 3, "blank line"},
     };
     for (const Case& c : cases) {
         const std::vector<LayoutFault> faults = LayoutValidator::Check(c.text, kFaces);
@@ -66,6 +74,43 @@ TEST(LayoutValidator, ReportsEachFaultWithItsLine) {
         });
         EXPECT_TRUE(found);
     }
+}
+
+TEST(LayoutValidator, FaultsShowTheTextsBytesEscapedAndCut) {
+    const std::string row = LayerLine(kRow);
+    struct Case {
+        std::string text;
+        std::string fragment;
+    };
+    const Case cases[] = {
+        {"n\n\x1b[2J\n9\n3\n" + row, "board width \"\\x1b[2J\""},
+        {"n\n8\n9\n\"\\\t\xff\n" + row, "face count \"\\\"\\\\\\t\\xff\""},
+        {"n\n" + std::string(5000, 'w') + "\n9\n3\n" + row,
+         "board width \"" + std::string(40, 'w') + "...\""},
+    };
+    for (const Case& c : cases) {
+        const std::string faults = Describe(LayoutValidator::Check(c.text, kFaces));
+        EXPECT_NE(faults.find(c.fragment), std::string::npos) << faults;
+        EXPECT_LT(faults.size(), 200u);
+    }
+    // Whatever byte a line holds, the message holds printable characters only.
+    for (int byte = 0; byte < 256; ++byte) {
+        const std::string text = "n\n8" + std::string(1, static_cast<char>(byte)) + "\n9\n3\n" + row;
+        for (const LayoutFault& fault : LayoutValidator::Check(text, kFaces))
+            for (const char ch : fault.message)
+                EXPECT_TRUE(ch >= 0x20 && ch < 0x7f) << "byte " << byte << ": " << fault.message;
+    }
+}
+
+TEST(LayoutValidator, TheLogLineOfALayoutFullOfFaultsStaysShort) {
+    const std::string full = "n\n8\n9\n3\n" + std::string(323, '1') + "\n";
+    const std::vector<LayoutFault> faults = LayoutValidator::Check(full, kFaces);
+    ASSERT_GT(faults.size(), 1000u);
+    const std::string line = DescribeFaults(faults);
+    EXPECT_LT(line.size(), 400u) << line;
+    EXPECT_NE(line.find("line 5: layer 2: tiles at row 0 column 0 and row 0 column 1 overlap; "),
+              std::string::npos);
+    EXPECT_NE(line.find("; and " + std::to_string(faults.size() - 5) + " more"), std::string::npos) << line;
 }
 
 TEST(LayoutValidator, ReportsEveryFaultOfATextOnce) {
@@ -90,6 +135,7 @@ TEST(LayoutValidator, FolderTextsRunFromOneWithoutGaps) {
         {{"2", "1", "3"}, {}},
         {{"1", "3", "5"}, {"text 2 is missing", "text 4 is missing"}},
         {{"2"}, {"text 1 is missing"}},
+        {{"1", "5", "2147483647"}, {"texts 2 to 4 are missing", "texts 6 to 2147483646 are missing"}},
         {{"1", "1", "2"}, {"more than one text is named 1"}},
         {{"1", "01", "x", "-2", "2b", ""},
          {"\"01\" is not", "\"x\" is not", "\"-2\" is not", "\"2b\" is not", "\"\" is not"}},

@@ -6,6 +6,7 @@
 
 #include "PlayTable.h"
 #include "board/GridPosition.h"
+#include "board/LayoutValidator.h"
 #include "runtime/render/SpriteRenderer.h"
 
 using namespace tritile;
@@ -163,37 +164,37 @@ TEST(LevelSetup, ALaterLevelReusesThePoolAndItsOwnTopLayerStartsTheClock) {
         EXPECT_EQ(t->gameObject()->position(), t->GetOriginPosition());
 }
 
+// Set-up refuses exactly what the layout checks refuse; a refused level does not hold the board's back key.
 TEST(LevelSetup, AFaultyLayoutIsReportedAndNotPlayed) {
     struct Case {
         const char* fault;
         std::string text;
     };
     const std::string shortLayer = "test\n8\n9\n3\n" + std::string(100, '1') + "\n";
-    for (const Case& c : {Case{"more faces than the catalogue", test::LayoutText({IsolatedTiles(3)}, "99")},
-                          Case{"tiles not in threes", test::LayoutText({IsolatedTiles(4)}, "1")},
-                          Case{"tiles without faces", test::LayoutText({IsolatedTiles(3)}, "0")},
-                          Case{"a short layer line", shortLayer}}) {
+    const std::string pastTheGrid = test::LayoutText({IsolatedTiles(2)}, "1");
+    const std::string cases[] = {
+        test::LayoutText({IsolatedTiles(3)}, "99"),
+        test::LayoutText({IsolatedTiles(4)}, "1"),
+        test::LayoutText({IsolatedTiles(3)}, "0"),
+        shortLayer,
+        pastTheGrid.substr(0, pastTheGrid.size() - 1) + "1\n",  // the third "1" after character 323
+        test::LayoutText({{{4, 4}, {5, 5}, {9, 9}}}, "1"),      // one layer's tiles overlap
+        "test\n8\n9\n3\n",                                      // no layer line
+    };
+    for (const std::string& text : cases) {
+        ASSERT_FALSE(LayoutValidator::Check(text, 30).empty());
         PlayTable table;
         LogCapture lines;
         table.scene.log().SetSink(lines.AsSink());
-        table.StartLevel(c.text);
-        EXPECT_EQ(lines.Count("is not played"), 1) << c.fault;
-        EXPECT_TRUE(table.playing->tilesOnLevel.empty()) << c.fault;
-        EXPECT_TRUE(table.assets->tiles.empty()) << c.fault;
-        table.Advance(1);
-        EXPECT_TRUE(table.game->IsPlayingAnimation) << c.fault;
+        table.StartLevel(text);
+        SCOPED_TRACE(text.substr(0, 20));
+        EXPECT_EQ(lines.Count("level test is not played: "), 1);
+        EXPECT_TRUE(table.playing->tilesOnLevel.empty());
+        EXPECT_TRUE(table.playing->TPList.empty());
+        EXPECT_TRUE(table.assets->tiles.empty());
+        table.Advance(0.1f);
+        EXPECT_FALSE(table.game->IsPlayingAnimation);
     }
-}
-
-TEST(LevelSetup, ALayoutWithoutLayerLinesGivesAnEmptyBoard) {
-    PlayTable table;
-    LogCapture lines;
-    table.scene.log().SetSink(lines.AsSink());
-    table.StartLevel("test\n8\n9\n3\n");
-    table.Advance(0.4f);
-    EXPECT_TRUE(table.playing->tilesOnLevel.empty());
-    EXPECT_FALSE(table.game->IsPlayingAnimation);
-    EXPECT_TRUE(lines.lines.empty());
 }
 
 TEST(LevelSetup, ALevelStartedAgainMidSetUpKeepsOnlyTheNewSequence) {

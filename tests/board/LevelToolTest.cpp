@@ -56,6 +56,8 @@ TEST_F(LevelToolTest, ValidateExitsByWhatItFinds) {
     Write("gap/3.txt", kValid);
     Write("nested/Normal/1.txt", kValid);
     Write("nested/Daily/1.json", "n\n8\n9\n0\n" + LayerLine({{0, 0}, {0, 2}, {0, 4}}));
+    // Plain digits, but more than the game's float holds: the game would leave it and every later level out.
+    Write("huge/1.txt", "n\n1" + std::string(39, '0') + "\n9\n3\n" + LayerLine({{0, 0}, {0, 2}, {0, 4}}));
     const std::string d = dir_.string();
     struct Case {
         std::vector<std::string> args;
@@ -68,6 +70,7 @@ TEST_F(LevelToolTest, ValidateExitsByWhatItFinds) {
         {{"validate", d + "/bad"}, LevelTool::FAULTS, d + "/bad/1.txt: has 2 tiles, not a multiple of 3", ""},
         {{"validate", d + "/gap"}, LevelTool::FAULTS, d + "/gap: text 2 is missing", ""},
         {{"validate", d + "/nested"}, LevelTool::FAULTS, d + "/nested/Daily/1.json:4: face count \"0\"", ""},
+        {{"validate", d + "/huge"}, LevelTool::FAULTS, d + "/huge/1.txt:2: board width \"1000", ""},
         {{"validate", d + "/good", d + "/none"}, LevelTool::USAGE, "", d + "/none: no such file or folder"},
         {{"validate", d + "/bad", d + "/none"}, LevelTool::USAGE, "not a multiple of 3", "no such file"},
         {{"validate"}, LevelTool::USAGE, "", "validate needs at least one PATH"},

@@ -1,11 +1,13 @@
 // The level catalogue: descriptors in id order, their stats and board size, texts left out, and wins.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "GameFixture.h"
 #include "LayoutText.h"
+#include "board/Printable.h"
 
 using namespace tritile;
 
@@ -101,7 +103,10 @@ TEST(LevelCatalogue, BadTextIsLoggedAndLeftOut) {
         {"width not a number", "4", LayoutText("wide"), "board width \"wide\""},
         {"height missing", "4", "Level\n8\n", "non-empty lines"},
         {"a layer cut short", "4", shortLayer, "a layer line needs"},
-        {"a blank line moves the size lines", "4", "Level\n\n8\n9\n3\n" + LayoutLayer(), "width and height"},
+        {"a blank line moves the size lines", "4", "Level\n\n8\n9\n3\n" + LayoutLayer(), "blank line"},
+        {"a width too large for the board's float", "4", LayoutText("1" + std::string(39, '0')), "too large"},
+        {"control bytes in the text", "4", LayoutText("8\x1b[2J\x07"), "\"8\\x1b[2J\\x07\""},
+        {"control bytes in the name", "4\x1b[2J", LayoutText(), "4\\x1b[2J"},
         {"a name that is no number", "four", LayoutText(), "not a level number"},
         {"a name with a leading zero", "04", LayoutText(), "not a level number"},
         {"an empty text", "4", "", "non-empty lines"},
@@ -117,8 +122,10 @@ TEST(LevelCatalogue, BadTextIsLoggedAndLeftOut) {
             << c.what;
         ASSERT_EQ(game.lines.lines.size(), 1u) << c.what;
         const std::string& line = game.lines.lines[0].text;
-        EXPECT_NE(line.find("DataFile/Normal/" + c.name), std::string::npos) << line;
+        EXPECT_NE(line.find("DataFile/Normal/" + Printable(c.name)), std::string::npos) << line;
         EXPECT_NE(line.find(c.fault), std::string::npos) << c.what << ": " << line;
+        EXPECT_TRUE(std::all_of(line.begin(), line.end(), [](char ch) { return ch >= 0x20 && ch < 0x7f; }))
+            << c.what << ": " << line;
     }
 }
 

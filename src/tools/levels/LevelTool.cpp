@@ -8,6 +8,7 @@
 
 #include "board/BoardGraph.h"
 #include "board/LayoutValidator.h"
+#include "board/LevelNumber.h"
 #include "board/TileDataContainer.h"
 #include "tools/levels/BoardSpan.h"
 #include "tools/levels/GraphJson.h"
@@ -66,11 +67,8 @@ std::optional<std::string> Read(const fs::path& file) {
 // Numbered names in number order, the rest after them by name.
 bool NameOrder(const fs::path& a, const fs::path& b) {
     auto key = [](const fs::path& p) {
-        const std::string stem = p.stem().string();
-        const bool numbered =
-            !stem.empty() && stem.size() < 9 &&
-            std::all_of(stem.begin(), stem.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
-        return std::make_tuple(!numbered, numbered ? std::stoi(stem) : 0, p.filename().string());
+        const std::optional<int> number = LevelNumber(p.stem().string());
+        return std::make_tuple(!number, number.value_or(0), p.filename().string());
     };
     return key(a) < key(b);
 }
@@ -241,11 +239,9 @@ int LevelTool::Make(const fs::path& dataFileDir, bool keepGoing) {
         fs::create_directories(folder, ec);
         for (const auto& entry : fs::directory_iterator(folder, ec)) {
             const fs::path& file = entry.path();
-            const std::string stem = file.stem().string();
-            const bool numbered =
-                file.extension() == ".txt" && !stem.empty() && stem.size() < 9 &&
-                std::all_of(stem.begin(), stem.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
-            if (numbered && std::stoul(stem) > texts[s].size()) fs::remove(file, ec);
+            const std::optional<int> number = LevelNumber(file.stem().string());
+            if (file.extension() == ".txt" && number && static_cast<std::size_t>(*number) > texts[s].size())
+                fs::remove(file, ec);
         }
         for (std::size_t i = 0; i < texts[s].size(); ++i) {
             const fs::path file = folder / (std::to_string(i + 1) + ".txt");
