@@ -33,7 +33,7 @@ constexpr std::uint32_t kTileLayerMask = 1u;  // hit areas of layer 0
 
 }  // namespace
 
-PlayingManager::GameManager* PlayingManager::Game() const {
+BoardHub* PlayingManager::Game() const {
     // Looked up by registration only: a scene without the hub (the lock tests) plays on without warnings.
     return RegisteredInterface<BoardHub>(scene());
 }
@@ -53,14 +53,14 @@ void PlayingManager::Awake() {
 
 void PlayingManager::Start() {
     // The screen-change notifier's OnScreenChangedUpdate subscription goes here once that notifier exists.
-    if (GameManager* game = Game()) {
+    if (BoardHub* game = Game()) {
         startLevelGame_ = game;
         startLevelSubscription_ = game->StartLevel.Subscribe([this] { StartLevel(); });
     }
 }
 
 void PlayingManager::OnDestroy() {
-    if (GameManager* game = startLevelGame_.get()) game->StartLevel.Unsubscribe(startLevelSubscription_);
+    if (BoardHub* game = startLevelGame_.get()) game->StartLevel.Unsubscribe(startLevelSubscription_);
 }
 
 void PlayingManager::AddTileCanClick(TileObj* tileObj) {
@@ -112,12 +112,12 @@ Routine PlayingManager::Setup() {
     // TutorialManager ActiveTutorial(tilesCanClick), 1 s later when the record's tutorial flag is set, goes
     // here once the tutorial exists.
     SetAutoFit(0.02f, true);
-    if (GameManager* game = Game()) game->IsPlayingAnimation = false;
+    if (BoardHub* game = Game()) game->IsPlayingAnimation = false;
 }
 
 void PlayingManager::LeaveRefusedLevel() {
     // Nothing will be dealt: the back key and the taps must not wait for it.
-    if (GameManager* game = Game()) game->IsPlayingAnimation = false;
+    if (BoardHub* game = Game()) game->IsPlayingAnimation = false;
     ScreenManager* screens = ScreenManager::Instance(scene());
     if (!screens || screens->CurrentScreenId() != "game") return;
     const auto& came = screens->backStack;
@@ -133,7 +133,7 @@ bool PlayingManager::DealBoard() {
     tileSelectCount = 0;
     IsGameOver = false;
 
-    GameManager* game = Game();
+    BoardHub* game = Game();
     const std::string empty;
     const std::string& text = game ? game->CurrentLevelText().text : empty;
     tileDataContainer.AttachSprites(scene().Service<FontLibrary>(), log());
@@ -201,7 +201,7 @@ bool PlayingManager::DealBoard() {
 
 void PlayingManager::Update() {
     if (const PopupManager* popups = PopupManager::Instance(scene()); popups && popups->IsPopupOpen()) return;
-    if (GameManager* game = Game(); game && game->IsPlayingAnimation) return;
+    if (BoardHub* game = Game(); game && game->IsPlayingAnimation) return;
     if (Reached(ToTicks(Now() - timeNoClickTile), ToTicks(kIdleRefit))) {
         timeNoClickTile = Now() + kNoRefit;
         SetAutoFit(1, false);
@@ -234,7 +234,7 @@ void PlayingManager::SelectedAndDragPiece() {
 
 void PlayingManager::SetSelectedTile(TileObj* tileClicked, bool hint) {
     if (!tileClicked) return;
-    GameManager* game = Game();
+    BoardHub* game = Game();
     // BoosterManager ActiveTutorialBoosterUndo goes here once the boosters exist (when the record's
     // tipsBoosterUndo is false and the level id + 1 >= LEVEL_SHOW_BOOSTER_UNDO).
     if (hint) {
@@ -342,7 +342,7 @@ void PlayingManager::RemoveTileSameID() {
                 continue;
             }
             TileEffect(*tile, true, &record, [this](int /*combo*/) {
-                if (GameManager* game = Game()) game->UpdateTime(game->TIME_FIND_3_SAME_TILE);
+                if (BoardHub* game = Game()) game->UpdateTime(game->TIME_FIND_3_SAME_TILE);
                 RefeshPositonSelectTile();
             });
         }
@@ -388,25 +388,25 @@ void PlayingManager::WinGame() {
     // level must still be won only once.
     if (!tilesOnLevel.empty() || winPending_) return;
     winPending_ = true;
-    if (GameManager* game = Game()) game->CountTimePlayGame(false);
+    if (BoardHub* game = Game()) game->CountTimePlayGame(false);
     Timer::Schedule(*this, kResultDelay, [this] {
-        if (GameManager* game = Game()) game->ResultGame(false);
+        if (BoardHub* game = Game()) game->ResultGame(false);
     });
 }
 
 void PlayingManager::GameOver() {
     // The clock stands from the loss on; the next deal's top layer starts it again.
-    if (GameManager* game = Game()) game->CountTimePlayGame(false);
+    if (BoardHub* game = Game()) game->CountTimePlayGame(false);
     VisibleTileSelected(true);
     IsGameOver = true;
     Timer::Schedule(*this, kResultDelay, [this] {
-        if (GameManager* game = Game()) game->ResultGame(true);
+        if (BoardHub* game = Game()) game->ResultGame(true);
     });
 }
 
 void PlayingManager::SecondChance() {
     TraceEvent(scene(), "second_chance");
-    GameManager* game = Game();
+    BoardHub* game = Game();
     if (game) game->CountTimePlayGame(false);
     VisibleTileSelected(true);
     Timer::Schedule(*this, kResultDelay, [this] {

@@ -96,9 +96,8 @@ class PlayingManager : public SingletonComponent<PlayingManager> {
     void OnDestroy() override;
 
   private:
-    // The hub as the board sees it; the code keeps calling it by the hub's name.
-    using GameManager = BoardHub;
-    GameManager* Game() const;
+    // The hub as the board sees it: the dozen members the board uses, null in a scene without one.
+    BoardHub* Game() const;
     double Now() const;  // game time, seconds
     void PlaySound(const std::string& name) const;
     Routine Setup();

@@ -166,12 +166,11 @@ void TileObj::SelectWrong() {
 
 void TileObj::SetBeginPosition() {
     if (!_tp) return;
-    if (GameManager* game = Game(); game && game->MaxLayerInGame < _tp->Layer)
-        game->MaxLayerInGame = _tp->Layer;
+    if (BoardHub* game = Game(); game && game->MaxLayerInGame < _tp->Layer) game->MaxLayerInGame = _tp->Layer;
     StartRoutine(Entry());
 }
 
-TileObj::GameManager* TileObj::Game() const {
+BoardHub* TileObj::Game() const {
     return RegisteredInterface<BoardHub>(scene());
 }
 
@@ -198,7 +197,7 @@ Routine TileObj::Entry() {
         });
     }
     // The first piece of the top layer to glide in starts the level: the clock runs and taps count.
-    GameManager* game = Game();
+    BoardHub* game = Game();
     if (game && game->MaxLayerInGame == tileLayer && !game->TutorialFlag() && !game->IsActiveButton) {
         game->CountTimePlayGame(true);
         game->IsActiveButton = true;

@@ -110,9 +110,8 @@ class TileObj : public MonoHandler {
     void OnDisable() override;
 
   private:
-    // The hub as the board sees it; the code keeps calling it by the hub's name.
-    using GameManager = BoardHub;
-    GameManager* Game() const;
+    // The hub as the board sees it: the dozen members the board uses, null in a scene without one.
+    BoardHub* Game() const;
     Routine Entry();
     void FollowStep();
 };
