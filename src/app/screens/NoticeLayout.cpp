@@ -24,8 +24,9 @@ void ShowNotice(const Ref<GameManager>& game, std::string LanguageData::*text) {
 Toast* BuildNotice(GameObject& layer, GameManager& game) {
     constexpr Vec2 kSize{760, 120};
     auto* toast = layer.AddComponent<Toast>();
-    // Above the banner and the tray, where it covers no tile the player may be about to tap.
-    GameObject* panel = Node(layer, "Notice", {0.5f, 0}, kSize, {0, 330});
+    // Just under the header's time bar: the tray and the banner take the bottom of the board screen on every
+    // shape, and the notice takes no taps, so the tiles it lies over stay playable.
+    GameObject* panel = Node(layer, "Notice", {0.5f, 1}, kSize, {0, -350});
     toast->panel = panel;
     toast->group = panel->AddComponent<CanvasGroup>();
     AddImage(*panel, Share(RoundedRectSprite(kSize, kSize.y / 2,

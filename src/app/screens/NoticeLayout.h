@@ -7,8 +7,8 @@ class GameManager;
 class GameObject;
 class Toast;
 
-// A dark pill above the bottom of `layer` (a layer over the popups), shown for a few seconds with the current
-// language's text each time a save point of `game` fails or a level is refused.
+// A dark pill under the header's place at the top of `layer` (a layer over the popups), shown for a few
+// seconds with the current language's text each time a save point of `game` fails or a level is refused.
 Toast* BuildNotice(GameObject& layer, GameManager& game);
 
 }  // namespace tritile
