@@ -7,9 +7,9 @@
 #include "app/BoardFraming.h"
 #include "app/TrayVisual.h"
 #include "app/screens/LayoutKit.h"
+#include "app/screens/NoticeLayout.h"
 #include "app/screens/PlayScreens.h"
 #include "app/screens/ResultPopupLayout.h"
-#include "app/screens/SaveNoticeLayout.h"
 #include "board/PlayingManager.h"
 #include "board/TileImageData.h"
 #include "game/AssetManager.h"
@@ -170,8 +170,8 @@ GameLayout BuildGameLayout(Scene& scene) {
     RegisterPlayScreens(*screenManager, screens);
     auto* popups = managers->AddComponent<PopupManager>();
     popups->popupInfos.push_back({"result", BuildResultPopup(scene, *popupLayer)});
-    BuildSaveNotice(*Stretched(*ui, "Notices"), *game);  // over the popups
-    ButtonTarget::DropUnreachable(scene);                // the calendar and the settings are still to come
+    BuildNotice(*Stretched(*ui, "Notices"), *game);  // over the popups
+    ButtonTarget::DropUnreachable(scene);            // the calendar and the settings are still to come
     auto* framing = managers->AddComponent<BoardFraming>();
     framing->camera = camera;
     framing->canvas = ui->GetComponent<Canvas>();

@@ -12,6 +12,7 @@ class BoardHub {
   public:
     float TIME_FIND_3_SAME_TILE = 1.2f;  // seconds off the clock per triple, configured in the layout
     EventList<> StartLevel;              // at the end of a level's set-up
+    EventList<> LevelRefused;            // a level could not be set up and the player was taken back
     bool IsPlayingAnimation = false;     // a deal or rearrangement runs: board taps and back are ignored
     bool IsActiveButton = false;         // the level clock has been started after the deal
     int MaxLayerInGame = 0;  // highest layer of the current level's places, raised during the deal

@@ -117,15 +117,19 @@ Routine PlayingManager::Setup() {
 
 void PlayingManager::LeaveRefusedLevel() {
     // Nothing will be dealt: the back key and the taps must not wait for it.
-    if (BoardHub* game = Game()) game->IsPlayingAnimation = false;
+    BoardHub* game = Game();
+    if (game) game->IsPlayingAnimation = false;
     ScreenManager* screens = ScreenManager::Instance(scene());
-    if (!screens || screens->CurrentScreenId() != "game") return;
-    const auto& came = screens->backStack;
-    const std::string from = !came.empty() && came.back() != "game" ? came.back() : "menu";
-    if (came.empty())
-        screens->Show(from, true, false);
-    else
-        screens->Back(from);
+    if (screens && screens->CurrentScreenId() == "game") {
+        const auto& came = screens->backStack;
+        const std::string from = !came.empty() && came.back() != "game" ? came.back() : "menu";
+        if (came.empty())
+            screens->Show(from, true, false);
+        else
+            screens->Back(from);
+    }
+    // Told on the screen they are back on, or else the level they asked for seems to do nothing.
+    if (game) game->LevelRefused.Raise();
 }
 
 bool PlayingManager::DealBoard() {

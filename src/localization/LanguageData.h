@@ -80,6 +80,9 @@ struct LanguageData {
     std::string dailyBonus = "Daily Bonus";
     std::string rateInfor = "If you enjoy playing.Please rate us 5 Stars to encourage us.Thank you!";
     std::string nothanks = "No,Thanks!";
+    // The notices, shown for a moment over whatever screen is up.
+    std::string saveFailedNotice = "Could not save \xe2\x80\x94 will retry";
+    std::string levelRefusedNotice = "This level could not be opened";
 
     // The text a label with `key` shows; null for freeGoldInfor and for a value that is no key.
     const std::string* Find(LanguageType key) const;
@@ -164,6 +167,8 @@ inline constexpr std::array kLanguageMembers = {
     LanguageMember{"dailyBonus", &LanguageData::dailyBonus},
     LanguageMember{"rateInfor", &LanguageData::rateInfor},
     LanguageMember{"nothanks", &LanguageData::nothanks},
+    LanguageMember{"saveFailedNotice", &LanguageData::saveFailedNotice},
+    LanguageMember{"levelRefusedNotice", &LanguageData::levelRefusedNotice},
 };
 static_assert(sizeof(LanguageData) == kLanguageMembers.size() * sizeof(std::string),
               "a member of LanguageData is missing from kLanguageMembers");

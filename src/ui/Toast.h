@@ -2,12 +2,13 @@
 // A short line shown over everything for a few seconds, then faded out: news the player should see without
 // being stopped (a save that will be tried again). It never takes the pointer, so play goes on under it.
 // The panel it shows is laid out inactive under the toast's own object, which stays active so that the
-// toast's timing outlives each showing.
+// toast's timing outlives each showing. There is one, the game's notice: a part with something to tell the
+// player finds it through the scene's registry (Toast::Instance) and shows its text.
 #include <string>
 
 #include "runtime/core/Ref.h"
 #include "runtime/core/Routine.h"
-#include "ui/MonoHandler.h"
+#include "ui/SingletonComponent.h"
 
 namespace tritile {
 
@@ -15,7 +16,7 @@ class CanvasGroup;
 class GameObject;
 class Text;
 
-class Toast : public MonoHandler {
+class Toast : public SingletonComponent<Toast> {
   public:
     Ref<GameObject> panel;
     Ref<Text> label;

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "WholeGame.h"
-#include "app/screens/SaveNoticeLayout.h"
 #include "game/GameManager.h"
 #include "runtime/platform/Json.h"
 #include "runtime/ui/Text.h"
@@ -37,7 +36,7 @@ TEST(SaveScenario, OnAFullDiskThePlayerIsToldPlayGoesOnAndTheWinsAreSavedOnceThe
     const Toast* notice = game.scene.FindComponent<Toast>();
     ASSERT_NE(notice, nullptr);
     EXPECT_TRUE(notice->IsShowing());
-    EXPECT_EQ(notice->label->text, kSaveFailedNotice);
+    EXPECT_EQ(notice->label->text, LanguageData().saveFailedNotice);
     EXPECT_FALSE(game.store.Has("Level_1"));
 
     PlayUntil(game, 2, 180);

@@ -21,7 +21,7 @@ LanguageData NamedTable() {
 }  // namespace
 
 TEST(LanguageData, MemberTableNamesEveryMemberOnceInOrder) {
-    ASSERT_EQ(kLanguageMembers.size(), 69u);
+    ASSERT_EQ(kLanguageMembers.size(), 71u);
     std::set<std::string> names;
     for (const LanguageMember& member : kLanguageMembers) names.insert(member.name);
     EXPECT_EQ(names.size(), kLanguageMembers.size());
@@ -32,11 +32,12 @@ TEST(LanguageData, MemberTableNamesEveryMemberOnceInOrder) {
     const Json written = Json(table);
     std::vector<std::string> order;
     for (const auto& [key, value] : written.items()) order.push_back(key);
-    ASSERT_EQ(order.size(), 69u);
+    ASSERT_EQ(order.size(), 71u);
     EXPECT_EQ(order.front(), "play");
     EXPECT_EQ(order[6], "continue_");
     EXPECT_EQ(order[38], "times");
-    EXPECT_EQ(order.back(), "nothanks");
+    EXPECT_EQ(order[68], "nothanks");
+    EXPECT_EQ(order.back(), "levelRefusedNotice");  // the notices come after every older member
 }
 
 TEST(LanguageData, EnglishDefaultsKeepTheirExactWording) {
@@ -48,6 +49,8 @@ TEST(LanguageData, EnglishDefaultsKeepTheirExactWording) {
     EXPECT_EQ(english.freeGoldInfor_1, english.freeGoldInfor_2);
     EXPECT_EQ(english.rateInfor, "If you enjoy playing.Please rate us 5 Stars to encourage us.Thank you!");
     EXPECT_EQ(english.nothanks, "No,Thanks!");
+    EXPECT_EQ(english.saveFailedNotice, "Could not save \xe2\x80\x94 will retry");
+    EXPECT_EQ(english.levelRefusedNotice, "This level could not be opened");
 }
 
 TEST(LanguageData, EachKeyShowsItsMember) {

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/screens/LayoutKit.h"
+#include "app/screens/NoticeLayout.h"
 #include "app/screens/PlayScreens.h"
 #include "app/screens/ResultPopupLayout.h"
 #include "game/DataGameContainer.h"
@@ -33,6 +36,7 @@
 #include "runtime/ui/Text.h"
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
+#include "ui/Toast.h"
 #include "ui/screens/MenuScreen.h"
 
 using namespace tritile;
@@ -101,6 +105,7 @@ struct Pictures {
         RegisterPlayScreens(*screens, built);
         popups = scene.CreateObject("PopupManager")->AddComponent<PopupManager>();
         popups->popupInfos.push_back({"result", BuildResultPopup(scene, *popupCanvas)});
+        BuildNotice(*Stretched(*MakeCanvas(scene, "Notices", 30), "Notices"), *game);
         scene.Step(kFrame);
     }
 
@@ -263,6 +268,37 @@ TEST_P(ScreenPictures, EveryScreenAndTheResultPopupFitTheScreen) {
     p.ShowResult(true, 0, GameMode::NORMAL);
     p.Advance(1);
     p.Save("result_loss");
+}
+
+// The notice over the board in every shipped language, both its texts: readable, its text inside its pill.
+TEST_P(ScreenPictures, TheNoticeFitsInEveryLanguage) {
+    Pictures p(*fonts, GetParam().width, GetParam().height);
+    std::ifstream in(std::string(TRITILE_SOURCE_ASSETS) + "/Language/Language.json", std::ios::binary);
+    std::stringstream packed;
+    packed << in.rdbuf();
+    p.texts.Add("Language/Language", packed.str());
+    p.game->LoadLanguage();
+    ASSERT_GE(p.game->languageDataList.size(), 5u);
+    p.screens->Show("game");
+    p.game->ShowHeader({0, 3, 4, 6});
+    p.Advance(0.5f);
+    for (int language = 0; language < static_cast<int>(p.game->languageDataList.size()); ++language) {
+        p.game->UpdateLanguage(language);
+        p.game->SaveFailed.Raise();
+        p.Advance(0.3f);
+        ASSERT_TRUE(Toast::Instance(p.scene)->IsShowing());
+        p.Save("notice_save_" + std::to_string(language));
+        p.game->LevelRefused.Raise();
+        p.Advance(0.3f);
+        p.Save("notice_level_" + std::to_string(language));
+    }
+    // Where a refused level leaves the player.
+    p.game->UpdateLanguage(1);
+    p.screens->Show("menu");
+    p.Advance(0.5f);
+    p.game->LevelRefused.Raise();
+    p.Advance(0.3f);
+    p.Save("notice_menu");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenPictures,
