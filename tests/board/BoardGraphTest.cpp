@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <random>
 
-#include "LayoutTextBuilder.h"
+#include "LayoutText.h"
 #include "board/BoardGraph.h"
 
 using namespace tritile;

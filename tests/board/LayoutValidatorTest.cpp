@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "LayoutTextBuilder.h"
+#include "LayoutText.h"
 #include "board/LayoutValidator.h"
 #include "board/ParseLayout.h"
 

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "LayoutTextBuilder.h"
+#include "LayoutText.h"
 #include "board/BoardGraph.h"
 #include "tools/levels/BoardSpan.h"
 #include "tools/levels/LevelTool.h"

@@ -10,7 +10,7 @@
 #include <vector>
 #include "HeardSounds.h"
 
-#include "LayoutTextBuilder.h"
+#include "LayoutText.h"
 #include "board/PlayingManager.h"
 #include "board/TileObj.h"
 #include "game/AssetManager.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "LayoutTextBuilder.h"
+#include "LayoutText.h"
 #include "board/PlayingManager.h"
 #include "board/TileImageData.h"
 #include "board/TileLock.h"

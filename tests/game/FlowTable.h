@@ -74,9 +74,9 @@ struct FlowTable {
         scene.Provide<AdProvider>(&ads);
         scene.Provide<AudioDevice>(&heard);
         for (int n = 1; n <= options.normalLevels; ++n)
-            game.texts.Add("DataFile/Normal/" + std::to_string(n), LayoutText());
+            game.texts.Add("DataFile/Normal/" + std::to_string(n), test::ThreeTileLevel());
         for (int n = 1; n <= options.dailyLevels; ++n)
-            game.texts.Add("DataFile/Daily/" + std::to_string(n), LayoutText("7", "6"));
+            game.texts.Add("DataFile/Daily/" + std::to_string(n), test::ThreeTileLevel("7", "6"));
 
         GameObject* speaker = scene.CreateObject("SoundManager");
         sounds = speaker->AddComponent<SoundManager>();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "LayoutText.h"
 #include "game/DataGameContainer.h"
 #include "game/GameManager.h"
 #include "popups/BoxGift.h"
@@ -55,12 +56,6 @@ class HeardSounds : public AudioDevice {
     bool musicPlaying() const override { return false; }
 };
 
-inline std::string ThreeTileLevel() {
-    std::string layer(19 * 17, '0');
-    layer[0] = layer[2] = layer[4] = '1';
-    return "Level\n8\n9.5\n3\n" + layer + "\n";
-}
-
 struct ResultFixture {
     static constexpr float kFrame = 1 / 60.f;
     struct Played {
@@ -71,7 +66,8 @@ struct ResultFixture {
     explicit ResultFixture(bool withBurst = true) {
         heard.scene = &scene;
         scene.log().SetSink(lines.AsSink());
-        for (int i = 1; i <= 14; ++i) texts.Add("DataFile/Normal/" + std::to_string(i), ThreeTileLevel());
+        for (int i = 1; i <= 14; ++i)
+            texts.Add("DataFile/Normal/" + std::to_string(i), test::ThreeTileLevel());
         scene.Provide<KeyValueStore>(&store);
         scene.Provide<TextLoader>(&texts);
         scene.Provide<AppServices>(&app);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "LayoutText.h"
 #include "app/screens/PlayScreens.h"
 #include "app/screens/ResultPopupLayout.h"
 #include "game/DataGameContainer.h"
@@ -28,22 +29,17 @@
 #include "ui/screens/MenuScreen.h"
 
 using namespace tritile;
+using tritile::test::ThreeTileLevel;
 
 namespace {
 
 constexpr float kFrame = 1 / 60.f;
 
-std::string Level() {
-    std::string layer(19 * 17, '0');
-    layer[0] = layer[2] = layer[4] = '1';
-    return "Level\n8\n9.5\n3\n" + layer + "\n";
-}
-
 // The layouts over the real hub, headless and without fonts: tiles go blank, labels are not measured.
 struct Wired {
     explicit Wired(int lastLevel = 0) {
         scene.log().SetSink(lines.AsSink());
-        for (int i = 1; i <= 12; ++i) texts.Add("DataFile/Normal/" + std::to_string(i), Level());
+        for (int i = 1; i <= 12; ++i) texts.Add("DataFile/Normal/" + std::to_string(i), ThreeTileLevel());
         scene.Provide<KeyValueStore>(&store);
         scene.Provide<TextLoader>(&texts);
         scene.Provide<AppServices>(&app);

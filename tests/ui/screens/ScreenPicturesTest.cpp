@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "LayoutText.h"
 #include "app/screens/LayoutKit.h"
 #include "app/screens/PlayScreens.h"
 #include "app/screens/ResultPopupLayout.h"
@@ -36,16 +37,11 @@
 #include "ui/screens/MenuScreen.h"
 
 using namespace tritile;
+using tritile::test::ThreeTileLevel;
 
 namespace {
 
 constexpr float kFrame = 1 / 60.f;
-
-std::string Level() {
-    std::string layer(19 * 17, '0');
-    layer[0] = layer[2] = layer[4] = '1';
-    return "Level\n8\n9.5\n3\n" + layer + "\n";
-}
 
 GameObject* MakeCanvas(Scene& scene, const char* name, int order) {
     GameObject* root = scene.CreateUIObject(name);
@@ -70,7 +66,7 @@ struct Pictures {
     Pictures(FontLibrary& fonts, int width, int height) : backend(fonts, width, height) {
         scene.log().SetSink(lines.AsSink());
         scene.SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
-        for (int i = 1; i <= 12; ++i) texts.Add("DataFile/Normal/" + std::to_string(i), Level());
+        for (int i = 1; i <= 12; ++i) texts.Add("DataFile/Normal/" + std::to_string(i), ThreeTileLevel());
         scene.Provide<KeyValueStore>(&store);
         scene.Provide<TextLoader>(&texts);
         scene.Provide<AppServices>(&app);

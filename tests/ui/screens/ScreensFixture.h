@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../TestPopup.h"
+#include "LayoutText.h"
 #include "board/PlayingManager.h"
 #include "game/AssetManager.h"
 #include "game/DataGameContainer.h"
@@ -23,19 +24,13 @@
 
 namespace tritile::testing {
 
-// One layer of three tiles side by side, every other cell free.
-inline std::string ThreeTileLevel() {
-    std::string layer(19 * 17, '0');
-    layer[0] = layer[2] = layer[4] = '1';
-    return "Level\n8\n9.5\n3\n" + layer + "\n";
-}
-
 struct ScreensFixture {
     static constexpr float kFrame = 1 / 60.f;
 
     explicit ScreensFixture(int lastLevel = 0, int levels = 8) {
         scene.log().SetSink(lines.AsSink());
-        for (int i = 1; i <= levels; ++i) texts.Add("DataFile/Normal/" + std::to_string(i), ThreeTileLevel());
+        for (int i = 1; i <= levels; ++i)
+            texts.Add("DataFile/Normal/" + std::to_string(i), test::ThreeTileLevel());
         scene.Provide<KeyValueStore>(&store);
         scene.Provide<TextLoader>(&texts);
         scene.Provide<AppServices>(&app);
