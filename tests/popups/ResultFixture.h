@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "HeardSounds.h"
 #include "LayoutText.h"
 #include "game/DataGameContainer.h"
 #include "game/GameManager.h"
 #include "popups/BoxGift.h"
 #include "popups/ResultPopup.h"
 #include "runtime/core/Scene.h"
-#include "runtime/platform/AudioDevice.h"
 #include "runtime/platform/AudioSource.h"
 #include "runtime/platform/MemoryKeyValueStore.h"
 #include "runtime/platform/MemoryTextLoader.h"
@@ -29,32 +29,6 @@
 #include "ui/SoundManager.h"
 
 namespace tritile::testing {
-
-class HeardSounds : public AudioDevice {
-  public:
-    struct Heard {
-        std::string clip;
-        std::int64_t frame;
-    };
-    const Scene* scene = nullptr;
-    std::vector<Heard> heard;
-    int Count(const std::string& clip) const {
-        return static_cast<int>(
-            std::count_if(heard.begin(), heard.end(), [&](const Heard& h) { return h.clip == clip; }));
-    }
-
-    VoiceId Play(const std::string& clip, float, bool) override {
-        heard.push_back({clip, scene ? scene->time().frameCount : 0});
-        return heard.size();
-    }
-    void Stop(VoiceId) override {}
-    void SetVolume(VoiceId, float) override {}
-    bool IsPlaying(VoiceId) const override { return false; }
-    void PlayMusic(const std::string&, float) override {}
-    void StopMusic() override {}
-    void SetMusicVolume(float) override {}
-    bool musicPlaying() const override { return false; }
-};
 
 struct ResultFixture {
     static constexpr float kFrame = 1 / 60.f;
@@ -218,7 +192,7 @@ struct ResultFixture {
     MemoryTextLoader texts;
     TestAppServices app;
     ScriptedAdProvider ads;
-    HeardSounds heard;
+    test::HeardSounds heard;
     Scene scene;
     GameManager* game = nullptr;
     ScreenManager* screens = nullptr;

@@ -45,9 +45,9 @@ TEST(SoundManager, PlaysTheFirstEntryOfAnExactName) {
     s.sounds->SoundPlayOneShot("tile_touch");
     s.sounds->ButtonClickedSound();
     s.sounds->SoundPlayOneShot("Tile_Touch");
-    ASSERT_EQ(s.device.clips.size(), 2u);
-    EXPECT_EQ(s.device.clips[0], "tap_a");
-    EXPECT_EQ(s.device.clips[1], "click");
+    ASSERT_EQ(s.device.heard.size(), 2u);
+    EXPECT_EQ(s.device.heard[0].clip, "tap_a");
+    EXPECT_EQ(s.device.heard[1].clip, "click");
     EXPECT_EQ(s.lines.Count("Tile_Touch Not Found "), 1);
 }
 
@@ -56,12 +56,12 @@ TEST(SoundManager, FollowsTheSavedSwitchesAtStartAndWhenApplied) {
     EXPECT_TRUE(s.sounds->soundSource->mute);
     EXPECT_TRUE(s.sounds->musicSource->mute);
     s.sounds->SoundPlayOneShot("tile_touch");
-    EXPECT_EQ(s.device.volumes.back(), 0.f);  // started, unheard
+    EXPECT_EQ(s.device.heard.back().volume, 0.f);  // started, unheard
     s.game->GetDataInGame().muteSound = false;
     s.sounds->MuteSource(true);
     EXPECT_FALSE(s.sounds->soundSource->mute);
     EXPECT_TRUE(s.sounds->musicSource->mute);
     s.sounds->SoundPlayOneShot("tile_touch");
-    EXPECT_GT(s.device.volumes.back(), 0.f);
-    EXPECT_EQ(s.device.clips.size(), 2u);  // nothing replayed
+    EXPECT_GT(s.device.heard.back().volume, 0.f);
+    EXPECT_EQ(s.device.heard.size(), 2u);  // nothing replayed
 }
