@@ -7,9 +7,7 @@
 #include "board/BoardGraph.h"
 
 using namespace tritile;
-using tritile::test::Cells;
-using tritile::test::LayerLine;
-using tritile::test::LayoutText;
+using namespace tritile::test;
 
 namespace {
 

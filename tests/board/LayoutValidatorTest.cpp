@@ -5,9 +5,7 @@
 #include "board/ParseLayout.h"
 
 using namespace tritile;
-using tritile::test::Cells;
-using tritile::test::LayerLine;
-using tritile::test::LayoutText;
+using namespace tritile::test;
 
 namespace {
 constexpr int kFaces = 30;

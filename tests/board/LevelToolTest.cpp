@@ -11,8 +11,7 @@
 #include "tools/levels/LevelTool.h"
 
 using namespace tritile;
-using tritile::test::LayerLine;
-using tritile::test::LayoutText;
+using namespace tritile::test;
 namespace fs = std::filesystem;
 
 namespace {

@@ -33,8 +33,6 @@ inline Cells IsolatedTiles(int count) {
     return cells;
 }
 
-using HeardSounds = test::HeardSounds;
-
 class PlayTable {
   public:
     static constexpr float kFrame = 1 / 60.f;

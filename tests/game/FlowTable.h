@@ -25,7 +25,7 @@
 #include "ui/PopupManager.h"
 #include "ui/SoundManager.h"
 
-namespace tritile {
+namespace tritile::test {
 
 using HeardClips = test::HeardSounds;
 
@@ -159,4 +159,4 @@ struct FlowTable {
     }
 };
 
-}  // namespace tritile
+}  // namespace tritile::test

@@ -18,7 +18,7 @@
 #include "runtime/platform/MemoryTextLoader.h"
 #include "runtime/platform/TestAppServices.h"
 
-namespace tritile {
+namespace tritile::test {
 
 // The player record as the store holds it; a constructed one when there is none that reads.
 inline DataInGame StoredRecord(const KeyValueStore& store) {
@@ -64,4 +64,4 @@ struct GameScene {
     DataGameContainer* container = nullptr;
 };
 
-}  // namespace tritile
+}  // namespace tritile::test

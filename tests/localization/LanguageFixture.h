@@ -12,7 +12,7 @@
 #include "runtime/platform/MemoryTextLoader.h"
 #include "runtime/platform/TestAppServices.h"
 
-namespace tritile {
+namespace tritile::test {
 
 struct LanguageScene {
     LanguageScene() {
@@ -37,4 +37,4 @@ struct LanguageScene {
     GameManager* manager = nullptr;
 };
 
-}  // namespace tritile
+}  // namespace tritile::test

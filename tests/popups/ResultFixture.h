@@ -28,7 +28,7 @@
 #include "ui/ScreenManager.h"
 #include "ui/SoundManager.h"
 
-namespace tritile::testing {
+namespace tritile::test {
 
 struct ResultFixture {
     static constexpr float kFrame = 1 / 60.f;
@@ -205,4 +205,4 @@ struct ResultFixture {
     std::int64_t shownAt = 0;
 };
 
-}  // namespace tritile::testing
+}  // namespace tritile::test

@@ -11,11 +11,12 @@
 #include "ui/SoundManager.h"
 
 using namespace tritile;
+using namespace tritile::test;
 
 namespace {
 
 struct Sounds {
-    test::HeardSounds device;
+    HeardSounds device;
     MemoryKeyValueStore store;
     LogCapture lines;
     Scene scene;

@@ -5,6 +5,7 @@
 #include "runtime/platform/AudioSource.h"
 
 using namespace tritile;
+using namespace tritile::test;
 
 namespace {
 
@@ -15,7 +16,7 @@ class AudioSourceTest : public testing::Test {
         source = scene.CreateObject("speaker")->AddComponent<AudioSource>();
         source->clip = "tap";
     }
-    test::HeardSounds device;  // outlives the scene: sources stop their sounds as the scene goes
+    HeardSounds device;  // outlives the scene: sources stop their sounds as the scene goes
     Scene scene;
     AudioSource* source = nullptr;
 };

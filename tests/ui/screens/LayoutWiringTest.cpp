@@ -29,7 +29,7 @@
 #include "ui/screens/MenuScreen.h"
 
 using namespace tritile;
-using tritile::test::ThreeTileLevel;
+using namespace tritile::test;
 
 namespace {
 

@@ -37,7 +37,7 @@
 #include "ui/screens/MenuScreen.h"
 
 using namespace tritile;
-using tritile::test::ThreeTileLevel;
+using namespace tritile::test;
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "ui/screens/GameScreen.h"
 #include "ui/screens/MenuScreen.h"
 
-namespace tritile::testing {
+namespace tritile::test {
 
 struct ScreensFixture {
     static constexpr float kFrame = 1 / 60.f;
@@ -133,4 +133,4 @@ struct ScreensFixture {
     GameScreen* gameScreen = nullptr;
 };
 
-}  // namespace tritile::testing
+}  // namespace tritile::test
