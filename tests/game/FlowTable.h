@@ -9,7 +9,6 @@
 #include <functional>
 #include <string>
 #include <vector>
-#include "HeardSounds.h"
 
 #include "GameFixture.h"
 #include "LayoutText.h"
@@ -17,7 +16,6 @@
 #include "game/AssetManager.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/platform/AudioSource.h"
-#include "runtime/platform/ScriptedAdProvider.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/Text.h"
 #include "ui/Popup.h"
@@ -26,8 +24,6 @@
 #include "ui/SoundManager.h"
 
 namespace tritile::test {
-
-using HeardClips = test::HeardSounds;
 
 // Stands for the result popup: keeps what it was opened with.
 class ShownPopup : public Popup {
@@ -71,8 +67,6 @@ struct FlowTable {
 
     explicit FlowTable(const FlowOptions& options = FlowOptions()) : game(store) {
         Scene& scene = game.scene;
-        scene.Provide<AdProvider>(&ads);
-        scene.Provide<AudioDevice>(&heard);
         for (int n = 1; n <= options.normalLevels; ++n)
             game.texts.Add("DataFile/Normal/" + std::to_string(n), test::ThreeTileLevel());
         for (int n = 1; n <= options.dailyLevels; ++n)
@@ -132,11 +126,10 @@ struct FlowTable {
             [this](const std::array<int, 3>& data) { results.push_back(data); });
     }
 
-    // The services outlive the scene, which GameScene owns.
-    CountingStore store;
-    ScriptedAdProvider ads;
-    HeardClips heard;
+    CountingStore store;  // outlives the scene, which GameScene owns with the other services
     GameScene game;
+    ScriptedAdProvider& ads = game.ads;
+    HeardSounds& heard = game.heard;
     GameManager* manager = nullptr;
     DataGameContainer* levels = nullptr;
     PlayingManager* playing = nullptr;
