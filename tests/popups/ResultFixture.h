@@ -7,18 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "HeardSounds.h"
 #include "LayoutText.h"
+#include "TestServices.h"
 #include "game/DataGameContainer.h"
 #include "game/GameManager.h"
 #include "popups/BoxGift.h"
 #include "popups/ResultPopup.h"
 #include "runtime/core/Scene.h"
 #include "runtime/platform/AudioSource.h"
-#include "runtime/platform/MemoryKeyValueStore.h"
-#include "runtime/platform/MemoryTextLoader.h"
-#include "runtime/platform/ScriptedAdProvider.h"
-#include "runtime/platform/TestAppServices.h"
 #include "runtime/ui/AnimationPlayer.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/ParticleBurst.h"
@@ -30,7 +26,7 @@
 
 namespace tritile::test {
 
-struct ResultFixture {
+struct ResultFixture : TestServices {
     static constexpr float kFrame = 1 / 60.f;
     struct Played {
         std::string clip;
@@ -38,15 +34,10 @@ struct ResultFixture {
     };
 
     explicit ResultFixture(bool withBurst = true) {
-        heard.scene = &scene;
         scene.log().SetSink(lines.AsSink());
         for (int i = 1; i <= 14; ++i)
             texts.Add("DataFile/Normal/" + std::to_string(i), test::ThreeTileLevel());
-        scene.Provide<KeyValueStore>(&store);
-        scene.Provide<TextLoader>(&texts);
-        scene.Provide<AppServices>(&app);
-        scene.Provide<AdProvider>(&ads);
-        scene.Provide<AudioDevice>(&heard);
+        ProvideTo(scene);
 
         scene.CreateObject("DataGameContainer")->AddComponent<DataGameContainer>();
         game = scene.CreateObject("GameManager")->AddComponent<GameManager>();
@@ -186,13 +177,7 @@ struct ResultFixture {
                             [](const Ref<GameObject>& o) { return o->activeSelf(); });
     }
 
-    // The services outlive the scene that uses them.
-    LogCapture lines;
-    MemoryKeyValueStore store;
-    MemoryTextLoader texts;
-    TestAppServices app;
-    ScriptedAdProvider ads;
-    test::HeardSounds heard;
+    LogCapture lines;  // declared first so that it outlives the scene's teardown
     Scene scene;
     GameManager* game = nullptr;
     ScreenManager* screens = nullptr;
