@@ -67,10 +67,7 @@ struct FlowTable {
 
     explicit FlowTable(const FlowOptions& options = FlowOptions()) : game(store) {
         Scene& scene = game.scene;
-        for (int n = 1; n <= options.normalLevels; ++n)
-            game.texts.Add("DataFile/Normal/" + std::to_string(n), test::ThreeTileLevel());
-        for (int n = 1; n <= options.dailyLevels; ++n)
-            game.texts.Add("DataFile/Daily/" + std::to_string(n), test::ThreeTileLevel("7", "6"));
+        game.AddLevels(options.normalLevels, options.dailyLevels);
 
         GameObject* speaker = scene.CreateObject("SoundManager");
         sounds = speaker->AddComponent<SoundManager>();

@@ -26,18 +26,12 @@ std::vector<std::string> Names(const DataGameContainer::Levels& levels) {
     return names;
 }
 
-void AddCampaign(GameScene& game, int count) {
-    for (int n = 1; n <= count; ++n) game.texts.Add("DataFile/Normal/" + std::to_string(n), ThreeTileLevel());
-}
-
 }  // namespace
 
 TEST(LevelCatalogue, ListsAreInIdOrderWhateverTheLoadersOrder) {
     CountingStore store;
     GameScene game(store);
-    AddCampaign(game, 10);  // the loader returns 1, 10, 2, 3 ... 9
-    for (int n = 1; n <= 3; ++n)
-        game.texts.Add("DataFile/Daily/" + std::to_string(n), ThreeTileLevel("7", "6"));
+    game.AddLevels(10, 3);  // the loader returns 1, 10, 2, 3 ... 9
     DataGameContainer& catalogue = game.Container();
     catalogue.Initialized();
 
@@ -86,7 +80,7 @@ TEST(LevelCatalogue, UnreadableStatsGiveFreshOnesAndALine) {
     CountingStore store;
     store.Set("Level_1", R"({"star":"three"})");
     GameScene game(store);
-    AddCampaign(game, 1);
+    game.AddLevels(1);
     game.Container().Initialized();
     ASSERT_EQ(game.Container().GetLevelsNormalData().size(), 1u);
     EXPECT_EQ(game.Container().GetLevelsNormalData()[0]->levelStats, LevelStats{});
@@ -117,7 +111,7 @@ TEST(LevelCatalogue, BadTextIsLoggedAndLeftOut) {
     for (const Case& c : cases) {
         CountingStore store;
         GameScene game(store);
-        AddCampaign(game, 3);
+        game.AddLevels(3);
         game.texts.Add("DataFile/Normal/" + c.name, c.text);
         game.Container().Initialized();
 
@@ -135,7 +129,7 @@ TEST(LevelCatalogue, BadTextIsLoggedAndLeftOut) {
 TEST(LevelCatalogue, TextsAfterAGapAreLeftOutSoPositionsStayIds) {
     CountingStore store;
     GameScene game(store);
-    AddCampaign(game, 5);
+    game.AddLevels(5);
     game.texts.Add("DataFile/Normal/3", ThreeTileLevel("x"));  // 3 unreadable: 4 and 5 would sit at 2 and 3
     game.texts.Add("DataFile/Normal/7", ThreeTileLevel());     // and 6 is missing altogether
     game.Container().Initialized();
@@ -173,7 +167,7 @@ TEST(LevelCatalogue, WinKeepsTheBestStarsAndTheBestTime) {
     };
     CountingStore store;
     GameScene game(store);
-    AddCampaign(game, 2);
+    game.AddLevels(2);
     game.Container().Initialized();
     LevelData& level = *game.Container().GetLevelsNormalData()[1];
     for (std::size_t i = 0; i < wins.size(); ++i) {
@@ -200,7 +194,7 @@ TEST(LevelCatalogue, ZeroSecondWinIsReplacedByTheNextWin) {
 TEST(LevelCatalogue, WinThroughTheCurrentLevelShowsInTheCatalogue) {
     CountingStore store;
     GameScene game(store);
-    AddCampaign(game, 3);
+    game.AddLevels(3);
     game.Container().Initialized();
     GameManager& gm = game.Manager();
     gm.currentLevelData = game.Container().GetLevelsNormalData()[2];
@@ -209,7 +203,7 @@ TEST(LevelCatalogue, WinThroughTheCurrentLevelShowsInTheCatalogue) {
 
     GameScene next(store);  // and in the next run
     next.texts.Add("DataFile/Normal/3", ThreeTileLevel());
-    AddCampaign(next, 3);
+    next.AddLevels(3);
     next.Container().Initialized();
     EXPECT_EQ(next.Container().GetLevelsNormalData()[2]->levelStats, (LevelStats{3, 20, true}));
 }

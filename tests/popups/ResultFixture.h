@@ -35,8 +35,7 @@ struct ResultFixture : TestServices {
 
     explicit ResultFixture(bool withBurst = true) {
         scene.log().SetSink(lines.AsSink());
-        for (int i = 1; i <= 14; ++i)
-            texts.Add("DataFile/Normal/" + std::to_string(i), test::ThreeTileLevel());
+        AddLevels(14);
         ProvideTo(scene);
 
         scene.CreateObject("DataGameContainer")->AddComponent<DataGameContainer>();

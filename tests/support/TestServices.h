@@ -4,9 +4,11 @@
 // the test application, the scripted ad service and a recording audio device. Fixtures derive from it, so the
 // services are built before their scene and outlive its teardown.
 #include <chrono>
+#include <string>
 
 #include "CountingStore.h"
 #include "HeardSounds.h"
+#include "LayoutText.h"
 #include "game/FixedCalendarClock.h"
 #include "runtime/core/Scene.h"
 #include "runtime/platform/MemoryTextLoader.h"
@@ -37,6 +39,14 @@ struct TestServices {
         scene.Provide<AdProvider>(instead.ads ? instead.ads : &ads);
         scene.Provide<AudioDevice>(&heard);
         heard.scene = &scene;
+    }
+
+    // Campaign levels 1 to `normal` and daily levels 1 to `daily` among the packaged texts, each the smallest
+    // level.
+    void AddLevels(int normal, int daily = 0) {
+        for (int n = 1; n <= normal; ++n) texts.Add("DataFile/Normal/" + std::to_string(n), ThreeTileLevel());
+        for (int n = 1; n <= daily; ++n)
+            texts.Add("DataFile/Daily/" + std::to_string(n), ThreeTileLevel("7", "6"));
     }
 
   private:

@@ -36,7 +36,7 @@ constexpr float kFrame = 1 / 60.f;
 struct Wired : TestServices {
     explicit Wired(int lastLevel = 0) {
         scene.log().SetSink(lines.AsSink());
-        for (int i = 1; i <= 12; ++i) texts.Add("DataFile/Normal/" + std::to_string(i), ThreeTileLevel());
+        AddLevels(12);
         ProvideTo(scene);
         scene.CreateObject("DataGameContainer")->AddComponent<DataGameContainer>();
         game = scene.CreateObject("GameManager")->AddComponent<GameManager>();

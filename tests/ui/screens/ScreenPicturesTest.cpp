@@ -62,7 +62,7 @@ struct Pictures : TestServices {
     Pictures(FontLibrary& fonts, int width, int height) : backend(fonts, width, height) {
         scene.log().SetSink(lines.AsSink());
         scene.SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
-        for (int i = 1; i <= 12; ++i) texts.Add("DataFile/Normal/" + std::to_string(i), ThreeTileLevel());
+        AddLevels(12);
         ProvideTo(scene);
         scene.Provide<DrawTarget>(&backend.target());
         scene.Provide<FontLibrary>(&fonts);

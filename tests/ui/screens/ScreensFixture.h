@@ -26,8 +26,7 @@ struct ScreensFixture : TestServices {
 
     explicit ScreensFixture(int lastLevel = 0, int levels = 8) {
         scene.log().SetSink(lines.AsSink());
-        for (int i = 1; i <= levels; ++i)
-            texts.Add("DataFile/Normal/" + std::to_string(i), test::ThreeTileLevel());
+        AddLevels(levels);
         ProvideTo(scene);
 
         scene.CreateObject("DataGameContainer")->AddComponent<DataGameContainer>();
