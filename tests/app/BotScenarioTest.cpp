@@ -17,7 +17,7 @@
 #include "ui/screens/MenuScreen.h"
 
 using namespace tritile;
-using test::WholeGame;
+using namespace tritile::test;
 
 TEST(BotScenario, TheBotWinsTheFirstLevelByTapsAndItsStatsAreStored) {
     WholeGame game(1);

@@ -16,7 +16,7 @@
 #include "ui/ScreenManager.h"
 
 using namespace tritile;
-using test::WholeGame;
+using namespace tritile::test;
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "ui/Toast.h"
 
 using namespace tritile;
-using test::WholeGame;
+using namespace tritile::test;
 
 namespace {
 

@@ -6,17 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "CountingStore.h"
+#include "TestServices.h"
 #include "app/AutoPlayer.h"
 #include "app/GameLayout.h"
 #include "app/PlaySession.h"
 #include "game/GameManager.h"
 #include "runtime/core/Scene.h"
 #include "runtime/platform/AssetTextLoader.h"
-#include "runtime/platform/MemoryKeyValueStore.h"
-#include "runtime/platform/ScriptedAdProvider.h"
 #include "runtime/platform/SimulatedAdProvider.h"
-#include "runtime/platform/TestAppServices.h"
 #include "runtime/render/LayerStack.h"
 #include "runtime/render/NullBackend.h"
 #include "runtime/render/WorldLayer.h"
@@ -25,11 +22,8 @@
 
 namespace tritile::test {
 
-struct WholeGame {
-    CountingStore store;
-    AssetTextLoader texts{TRITILE_SOURCE_ASSETS};
-    ScriptedAdProvider ads;
-    TestAppServices app;
+struct WholeGame : TestServices {
+    AssetTextLoader assets{TRITILE_SOURCE_ASSETS};
     NullBackend screen{{1080, 1920}};
     std::vector<std::string> lines;
     LogCapture log;
@@ -45,13 +39,9 @@ struct WholeGame {
                        const KeyValueStore::Entries& saved = {}) {
         scene.log().SetSink(log.AsSink());
         store.SetAll(saved);
-        scene.Provide<KeyValueStore>(&store);
-        scene.Provide<TextLoader>(&texts);
-        if (simulatedAds)
-            scene.Provide<AdProvider>(scene.CreateObject("Ads")->AddComponent<SimulatedAdProvider>());
-        else
-            scene.Provide<AdProvider>(&ads);
-        scene.Provide<AppServices>(&app);
+        AdProvider* cards =
+            simulatedAds ? scene.CreateObject("Ads")->AddComponent<SimulatedAdProvider>() : nullptr;
+        ProvideTo(scene, {.texts = &assets, .ads = cards});
         scene.Provide<DrawTarget>(&screen.target());
         layers = std::make_unique<LayerStack>(scene);
         world = std::make_unique<WorldLayer>(scene);

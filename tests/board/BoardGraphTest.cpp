@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <random>
 
-#include "LayoutTextBuilder.h"
+#include "LayoutText.h"
 #include "board/BoardGraph.h"
 
 using namespace tritile;
-using tritile::test::Cells;
-using tritile::test::LayerLine;
-using tritile::test::LayoutText;
+using namespace tritile::test;
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "runtime/render/WorldLayer.h"
 
 using namespace tritile;
-using test::PlayTable;
+using namespace tritile::test;
 
 namespace {
 

@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "LayoutTextBuilder.h"
+#include "LayoutText.h"
 #include "board/LayoutValidator.h"
 #include "board/ParseLayout.h"
 
 using namespace tritile;
-using tritile::test::Cells;
-using tritile::test::LayerLine;
-using tritile::test::LayoutText;
+using namespace tritile::test;
 
 namespace {
 constexpr int kFaces = 30;

@@ -10,9 +10,7 @@
 #include "runtime/render/SpriteRenderer.h"
 
 using namespace tritile;
-using test::Cells;
-using test::IsolatedTiles;
-using test::PlayTable;
+using namespace tritile::test;
 
 namespace {
 
@@ -171,14 +169,14 @@ TEST(LevelSetup, AFaultyLayoutIsReportedAndNotPlayed) {
         std::string text;
     };
     const std::string shortLayer = "test\n8\n9\n3\n" + std::string(100, '1') + "\n";
-    const std::string pastTheGrid = test::LayoutText({IsolatedTiles(2)}, "1");
+    const std::string pastTheGrid = LayoutText({IsolatedTiles(2)}, "1");
     const std::string cases[] = {
-        test::LayoutText({IsolatedTiles(3)}, "99"),
-        test::LayoutText({IsolatedTiles(4)}, "1"),
-        test::LayoutText({IsolatedTiles(3)}, "0"),
+        LayoutText({IsolatedTiles(3)}, "99"),
+        LayoutText({IsolatedTiles(4)}, "1"),
+        LayoutText({IsolatedTiles(3)}, "0"),
         shortLayer,
         pastTheGrid.substr(0, pastTheGrid.size() - 1) + "1\n",  // the third "1" after character 323
-        test::LayoutText({{{4, 4}, {5, 5}, {9, 9}}}, "1"),      // one layer's tiles overlap
+        LayoutText({{{4, 4}, {5, 5}, {9, 9}}}, "1"),            // one layer's tiles overlap
         "test\n8\n9\n3\n",                                      // no layer line
     };
     for (const std::string& text : cases) {

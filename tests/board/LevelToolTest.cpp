@@ -5,14 +5,13 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "LayoutTextBuilder.h"
+#include "LayoutText.h"
 #include "board/BoardGraph.h"
 #include "tools/levels/BoardSpan.h"
 #include "tools/levels/LevelTool.h"
 
 using namespace tritile;
-using tritile::test::LayerLine;
-using tritile::test::LayoutText;
+using namespace tritile::test;
 namespace fs = std::filesystem;
 
 namespace {

@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 #include <vector>
-#include "HeardSounds.h"
 
-#include "LayoutTextBuilder.h"
+#include "LayoutText.h"
+#include "TestServices.h"
 #include "board/PlayingManager.h"
 #include "board/TileObj.h"
 #include "game/AssetManager.h"
@@ -18,8 +18,6 @@
 #include "runtime/core/Camera.h"
 #include "runtime/core/Scene.h"
 #include "runtime/platform/AudioSource.h"
-#include "runtime/platform/MemoryKeyValueStore.h"
-#include "runtime/platform/ScriptedAdProvider.h"
 #include "ui/PopupManager.h"
 #include "ui/SoundManager.h"
 
@@ -33,16 +31,12 @@ inline Cells IsolatedTiles(int count) {
     return cells;
 }
 
-using HeardSounds = test::HeardSounds;
-
-class PlayTable {
+class PlayTable : public TestServices {
   public:
     static constexpr float kFrame = 1 / 60.f;
 
     explicit PlayTable(std::uint64_t seed = 7) : scene(seed) {
-        scene.Provide<AdProvider>(&ads);
-        scene.Provide<AudioDevice>(&heard);
-        scene.Provide<KeyValueStore>(&store);
+        ProvideTo(scene);
         GameObject* eye = scene.CreateObject("Main Camera");
         eye->SetLocalPosition({0.3f, 5.4f, 0});
         camera = eye->AddComponent<Camera>();
@@ -143,10 +137,6 @@ class PlayTable {
     }
     Vec3 SlotPosition(int i) const { return playing->tilesPointSelect.at(i)->position(); }
 
-    // The services outlive the scene that uses them.
-    ScriptedAdProvider ads;
-    HeardSounds heard;
-    MemoryKeyValueStore store;
     Scene scene;
     Camera* camera = nullptr;
     GameManager* game = nullptr;

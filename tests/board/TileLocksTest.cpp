@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "LayoutTextBuilder.h"
+#include "LayoutText.h"
 #include "board/PlayingManager.h"
 #include "board/TileImageData.h"
 #include "board/TileLock.h"
@@ -11,7 +11,7 @@
 #include "runtime/render/SpriteRenderer.h"
 
 using namespace tritile;
-using test::LayoutText;
+using namespace tritile::test;
 
 namespace {
 
@@ -23,7 +23,7 @@ struct Board {
     std::vector<TileObj*> tiles;  // in place order
     PlayingManager* playing;
 
-    explicit Board(const std::vector<test::Cells>& layers) {
+    explicit Board(const std::vector<Cells>& layers) {
         playing = scene.CreateObject("PlayingManager")->AddComponent<PlayingManager>();
         auto* images = scene.CreateObject("TileImageData")->AddComponent<TileImageData>();
         graph = images->GetGridPositions(LayoutText(layers));
@@ -104,7 +104,7 @@ TEST(TileLocks, APlaceWithoutATileIsReportedAndPlayGoesOn) {
 
 TEST(TileLocks, WhatAPickWouldFreeIsWhatItFrees) {
     // A row of three, a tile over the middle one and the right one, and one over the middle alone.
-    const std::vector<test::Cells> layers = {{{4, 2}, {4, 4}, {4, 6}}, {{4, 5}}, {{3, 5}}};
+    const std::vector<Cells> layers = {{{4, 2}, {4, 4}, {4, 6}}, {{4, 5}}, {{3, 5}}};
     const std::size_t count = Board(layers).tiles.size();
     for (std::size_t picked = 0; picked < count; ++picked) {
         for (std::size_t other = 0; other < count; ++other) {

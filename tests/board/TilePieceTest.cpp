@@ -10,7 +10,7 @@
 #include "runtime/ui/AnimationPlayer.h"
 
 using namespace tritile;
-using test::PlayTable;
+using namespace tritile::test;
 
 namespace {
 
@@ -198,7 +198,7 @@ TEST(TilePiece, ATileTappedOnItsWayInGoesStraightToTheTrayWithoutAHitArea) {
     // Layer 2 jumps to the side at 0.8 s and glides onto the board from 0.9 s to 1.3 s.
     for (float tapAt : {0.85f, 1.1f}) {
         PlayTable table;
-        table.StartLevel({test::IsolatedTiles(3)}, 1);
+        table.StartLevel({IsolatedTiles(3)}, 1);
         table.Advance(tapAt);
         TileObj* tile = table.playing->tilesOnLevel.front();
         ASSERT_NE(tile->gameObject()->position(), tile->GetOriginPosition()) << tapAt;

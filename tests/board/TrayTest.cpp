@@ -8,8 +8,7 @@
 #include "runtime/ui/AnimationPlayer.h"
 
 using namespace tritile;
-using test::IsolatedTiles;
-using test::PlayTable;
+using namespace tritile::test;
 
 namespace {
 
@@ -419,7 +418,7 @@ TEST(Tray, ANewLevelCancelsWhatTheLastOneStillHadPending) {
 
 TEST(Tray, TheTrayClosingUpLeavesItsTilesOutOfTheClickableSet) {
     // Two side neighbours T and R, and seven tiles apart: three faces, one three of each.
-    test::Cells cells = IsolatedTiles(7);
+    Cells cells = IsolatedTiles(7);
     cells.push_back({10, 4});
     cells.push_back({10, 6});
     PlayTable table;

@@ -9,7 +9,6 @@
 #include <functional>
 #include <string>
 #include <vector>
-#include "HeardSounds.h"
 
 #include "GameFixture.h"
 #include "LayoutText.h"
@@ -17,7 +16,6 @@
 #include "game/AssetManager.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/platform/AudioSource.h"
-#include "runtime/platform/ScriptedAdProvider.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/Text.h"
 #include "ui/Popup.h"
@@ -25,9 +23,7 @@
 #include "ui/PopupManager.h"
 #include "ui/SoundManager.h"
 
-namespace tritile {
-
-using HeardClips = test::HeardSounds;
+namespace tritile::test {
 
 // Stands for the result popup: keeps what it was opened with.
 class ShownPopup : public Popup {
@@ -71,12 +67,7 @@ struct FlowTable {
 
     explicit FlowTable(const FlowOptions& options = FlowOptions()) : game(store) {
         Scene& scene = game.scene;
-        scene.Provide<AdProvider>(&ads);
-        scene.Provide<AudioDevice>(&heard);
-        for (int n = 1; n <= options.normalLevels; ++n)
-            game.texts.Add("DataFile/Normal/" + std::to_string(n), LayoutText());
-        for (int n = 1; n <= options.dailyLevels; ++n)
-            game.texts.Add("DataFile/Daily/" + std::to_string(n), LayoutText("7", "6"));
+        game.AddLevels(options.normalLevels, options.dailyLevels);
 
         GameObject* speaker = scene.CreateObject("SoundManager");
         sounds = speaker->AddComponent<SoundManager>();
@@ -132,11 +123,10 @@ struct FlowTable {
             [this](const std::array<int, 3>& data) { results.push_back(data); });
     }
 
-    // The services outlive the scene, which GameScene owns.
-    CountingStore store;
-    ScriptedAdProvider ads;
-    HeardClips heard;
+    CountingStore store;  // outlives the scene, which GameScene owns with the other services
     GameScene game;
+    ScriptedAdProvider& ads = game.ads;
+    HeardSounds& heard = game.heard;
     GameManager* manager = nullptr;
     DataGameContainer* levels = nullptr;
     PlayingManager* playing = nullptr;
@@ -159,4 +149,4 @@ struct FlowTable {
     }
 };
 
-}  // namespace tritile
+}  // namespace tritile::test

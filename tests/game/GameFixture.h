@@ -1,6 +1,6 @@
 #pragma once
-// A scene with the services the game state reads: an in-memory store that counts its writes (and can be
-// full), packaged texts, a fixed calendar, a test application and captured log lines.
+// A scene with the services the game state reads, over a store that counts its writes (and can be full), and
+// captured log lines.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -8,17 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "CountingStore.h"
+#include "TestServices.h"
 #include "common/JsonArray.h"
 #include "game/DataGameContainer.h"
-#include "game/FixedCalendarClock.h"
 #include "game/GameManager.h"
 #include "runtime/core/Scene.h"
-#include "runtime/platform/MemoryKeyValueStore.h"
 #include "runtime/platform/MemoryTextLoader.h"
-#include "runtime/platform/TestAppServices.h"
 
-namespace tritile {
+namespace tritile::test {
 
 // The player record as the store holds it; a constructed one when there is none that reads.
 inline DataInGame StoredRecord(const KeyValueStore& store) {
@@ -34,15 +31,11 @@ inline void AddTwoLanguages(MemoryTextLoader& texts) {
 }
 
 // One scene of the game over a store that may outlive it, as the save outlives a run.
-struct GameScene {
-    explicit GameScene(CountingStore& store,
-                       std::chrono::year_month_day today = std::chrono::year{2024} / 3 / 15)
-        : clock(today) {
+struct GameScene : TestServices {
+    explicit GameScene(CountingStore& store, std::chrono::year_month_day today = kToday)
+        : TestServices(&store, today) {
         scene.log().SetSink(lines.AsSink());
-        scene.Provide<KeyValueStore>(&store);
-        scene.Provide<TextLoader>(&texts);
-        scene.Provide<CalendarClock>(&clock);
-        scene.Provide<AppServices>(&app);
+        ProvideTo(scene);
     }
     GameManager& Manager() {
         if (!manager) manager = scene.CreateObject("GameManager")->AddComponent<GameManager>();
@@ -54,14 +47,10 @@ struct GameScene {
         return *container;
     }
 
-    // Declared first so that they outlive the scene's teardown.
-    LogCapture lines;
-    MemoryTextLoader texts;
-    FixedCalendarClock clock;
-    TestAppServices app;
+    LogCapture lines;  // declared first so that it outlives the scene's teardown
     Scene scene;
     GameManager* manager = nullptr;
     DataGameContainer* container = nullptr;
 };
 
-}  // namespace tritile
+}  // namespace tritile::test

@@ -9,6 +9,7 @@
 #include "runtime/core/Tweener.h"
 
 using namespace tritile;
+using namespace tritile::test;
 
 namespace {
 
@@ -119,7 +120,7 @@ TEST(GameFlow, CustomLevelIsPlayedOnceThenTheListsAgain) {
     GameManager& gm = table.Manager();
     auto custom = std::make_shared<LevelData>();
     custom->id = 3;
-    custom->data = {"edited", LayoutText()};
+    custom->data = {"edited", ThreeTileLevel()};
     gm.PlayGameLevelCustom(custom);
     EXPECT_EQ(gm.currentLevelData, custom);
     EXPECT_EQ(gm.levelNameText->text, "Level 4");
@@ -241,7 +242,7 @@ TEST(GameFlow, AMissingSoundManagerOrResultPopupIsReportedOnce) {
     for (const bool withPopupManager : {false, true}) {
         CountingStore store;
         GameScene game(store);
-        game.texts.Add("DataFile/Normal/1", LayoutText());
+        game.texts.Add("DataFile/Normal/1", ThreeTileLevel());
         game.Container();
         PopupManager* popups =
             withPopupManager ? game.scene.CreateObject("Popups")->AddComponent<PopupManager>() : nullptr;

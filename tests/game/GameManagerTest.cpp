@@ -8,6 +8,7 @@
 #include "runtime/ui/CanvasGroup.h"
 
 using namespace tritile;
+using namespace tritile::test;
 
 TEST(GameManager, NewObjectHoldsTheConfiguredDefaults) {
     CountingStore store;

@@ -10,6 +10,7 @@
 #include "board/Printable.h"
 
 using namespace tritile;
+using namespace tritile::test;
 
 namespace {
 
@@ -25,17 +26,12 @@ std::vector<std::string> Names(const DataGameContainer::Levels& levels) {
     return names;
 }
 
-void AddCampaign(GameScene& game, int count) {
-    for (int n = 1; n <= count; ++n) game.texts.Add("DataFile/Normal/" + std::to_string(n), LayoutText());
-}
-
 }  // namespace
 
 TEST(LevelCatalogue, ListsAreInIdOrderWhateverTheLoadersOrder) {
     CountingStore store;
     GameScene game(store);
-    AddCampaign(game, 10);  // the loader returns 1, 10, 2, 3 ... 9
-    for (int n = 1; n <= 3; ++n) game.texts.Add("DataFile/Daily/" + std::to_string(n), LayoutText("7", "6"));
+    game.AddLevels(10, 3);  // the loader returns 1, 10, 2, 3 ... 9
     DataGameContainer& catalogue = game.Container();
     catalogue.Initialized();
 
@@ -55,10 +51,10 @@ TEST(LevelCatalogue, DescriptorReadsItsBoardSizeAndItsStats) {
     store.Set("Level_1", R"({"star":3,"bestTime":41,"isComplete":true})");
     store.Set("Level_2", R"({"star":1})");  // an older record without the later members
     GameScene game(store);
-    game.texts.Add("DataFile/Normal/1", LayoutText("8", "9.5"));
-    game.texts.Add("DataFile/Normal/2", LayoutText("6.25", "12"));
-    game.texts.Add("DataFile/Normal/3", LayoutText());
-    game.texts.Add("DataFile/Daily/1", LayoutText());
+    game.texts.Add("DataFile/Normal/1", ThreeTileLevel("8", "9.5"));
+    game.texts.Add("DataFile/Normal/2", ThreeTileLevel("6.25", "12"));
+    game.texts.Add("DataFile/Normal/3", ThreeTileLevel());
+    game.texts.Add("DataFile/Daily/1", ThreeTileLevel());
     game.Container().Initialized();
     const auto& levels = game.Container().GetLevelsNormalData();
     ASSERT_EQ(levels.size(), 3u);
@@ -74,7 +70,7 @@ TEST(LevelCatalogue, DescriptorReadsItsBoardSizeAndItsStats) {
     EXPECT_FLOAT_EQ(levels[1]->GetWidth(), 6.25f);
     EXPECT_EQ(levels[2]->levelStats, LevelStats{}) << "no stats stored: never played";
     EXPECT_FALSE(levels[2]->IsLevelCompleted());
-    EXPECT_EQ(levels[2]->data.text, LayoutText()) << "the layout stays loaded";
+    EXPECT_EQ(levels[2]->data.text, ThreeTileLevel()) << "the layout stays loaded";
     // A daily text reads the stats of the campaign text with its number.
     EXPECT_EQ(game.Container().GetLevelsDailyData()[0]->levelStats, (LevelStats{3, 41, true}));
     EXPECT_TRUE(store.writes.size() == 2u) << "loading writes nothing";
@@ -84,7 +80,7 @@ TEST(LevelCatalogue, UnreadableStatsGiveFreshOnesAndALine) {
     CountingStore store;
     store.Set("Level_1", R"({"star":"three"})");
     GameScene game(store);
-    AddCampaign(game, 1);
+    game.AddLevels(1);
     game.Container().Initialized();
     ASSERT_EQ(game.Container().GetLevelsNormalData().size(), 1u);
     EXPECT_EQ(game.Container().GetLevelsNormalData()[0]->levelStats, LevelStats{});
@@ -92,7 +88,7 @@ TEST(LevelCatalogue, UnreadableStatsGiveFreshOnesAndALine) {
 }
 
 TEST(LevelCatalogue, BadTextIsLoggedAndLeftOut) {
-    std::string shortLayer = LayoutText();
+    std::string shortLayer = ThreeTileLevel();
     shortLayer.erase(shortLayer.size() - 10);
     struct Case {
         const char* what;
@@ -100,21 +96,22 @@ TEST(LevelCatalogue, BadTextIsLoggedAndLeftOut) {
         std::string fault;  // a fragment of the line
     };
     const std::vector<Case> cases = {
-        {"width not a number", "4", LayoutText("wide"), "board width \"wide\""},
+        {"width not a number", "4", ThreeTileLevel("wide"), "board width \"wide\""},
         {"height missing", "4", "Level\n8\n", "non-empty lines"},
         {"a layer cut short", "4", shortLayer, "a layer line needs"},
-        {"a blank line moves the size lines", "4", "Level\n\n8\n9\n3\n" + LayoutLayer(), "blank line"},
-        {"a width too large for the board's float", "4", LayoutText("1" + std::string(39, '0')), "too large"},
-        {"control bytes in the text", "4", LayoutText("8\x1b[2J\x07"), "\"8\\x1b[2J\\x07\""},
-        {"control bytes in the name", "4\x1b[2J", LayoutText(), "4\\x1b[2J"},
-        {"a name that is no number", "four", LayoutText(), "not a level number"},
-        {"a name with a leading zero", "04", LayoutText(), "not a level number"},
+        {"a blank line moves the size lines", "4", "Level\n\n8\n9\n3\n" + ThreeTileLayer(), "blank line"},
+        {"a width too large for the board's float", "4", ThreeTileLevel("1" + std::string(39, '0')),
+         "too large"},
+        {"control bytes in the text", "4", ThreeTileLevel("8\x1b[2J\x07"), "\"8\\x1b[2J\\x07\""},
+        {"control bytes in the name", "4\x1b[2J", ThreeTileLevel(), "4\\x1b[2J"},
+        {"a name that is no number", "four", ThreeTileLevel(), "not a level number"},
+        {"a name with a leading zero", "04", ThreeTileLevel(), "not a level number"},
         {"an empty text", "4", "", "non-empty lines"},
     };
     for (const Case& c : cases) {
         CountingStore store;
         GameScene game(store);
-        AddCampaign(game, 3);
+        game.AddLevels(3);
         game.texts.Add("DataFile/Normal/" + c.name, c.text);
         game.Container().Initialized();
 
@@ -132,9 +129,9 @@ TEST(LevelCatalogue, BadTextIsLoggedAndLeftOut) {
 TEST(LevelCatalogue, TextsAfterAGapAreLeftOutSoPositionsStayIds) {
     CountingStore store;
     GameScene game(store);
-    AddCampaign(game, 5);
-    game.texts.Add("DataFile/Normal/3", LayoutText("x"));  // 3 unreadable: 4 and 5 would sit at 2 and 3
-    game.texts.Add("DataFile/Normal/7", LayoutText());     // and 6 is missing altogether
+    game.AddLevels(5);
+    game.texts.Add("DataFile/Normal/3", ThreeTileLevel("x"));  // 3 unreadable: 4 and 5 would sit at 2 and 3
+    game.texts.Add("DataFile/Normal/7", ThreeTileLevel());     // and 6 is missing altogether
     game.Container().Initialized();
 
     EXPECT_EQ(Ids(game.Container().GetLevelsNormalData()), (std::vector<int>{0, 1}));
@@ -170,7 +167,7 @@ TEST(LevelCatalogue, WinKeepsTheBestStarsAndTheBestTime) {
     };
     CountingStore store;
     GameScene game(store);
-    AddCampaign(game, 2);
+    game.AddLevels(2);
     game.Container().Initialized();
     LevelData& level = *game.Container().GetLevelsNormalData()[1];
     for (std::size_t i = 0; i < wins.size(); ++i) {
@@ -197,7 +194,7 @@ TEST(LevelCatalogue, ZeroSecondWinIsReplacedByTheNextWin) {
 TEST(LevelCatalogue, WinThroughTheCurrentLevelShowsInTheCatalogue) {
     CountingStore store;
     GameScene game(store);
-    AddCampaign(game, 3);
+    game.AddLevels(3);
     game.Container().Initialized();
     GameManager& gm = game.Manager();
     gm.currentLevelData = game.Container().GetLevelsNormalData()[2];
@@ -205,8 +202,8 @@ TEST(LevelCatalogue, WinThroughTheCurrentLevelShowsInTheCatalogue) {
     EXPECT_TRUE(game.Container().GetLevelsNormalData()[2]->IsLevelCompleted());
 
     GameScene next(store);  // and in the next run
-    next.texts.Add("DataFile/Normal/3", LayoutText());
-    AddCampaign(next, 3);
+    next.texts.Add("DataFile/Normal/3", ThreeTileLevel());
+    next.AddLevels(3);
     next.Container().Initialized();
     EXPECT_EQ(next.Container().GetLevelsNormalData()[2]->levelStats, (LevelStats{3, 20, true}));
 }

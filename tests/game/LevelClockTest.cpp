@@ -7,6 +7,7 @@
 #include "FlowTable.h"
 
 using namespace tritile;
+using namespace tritile::test;
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "game/DataInGame.h"
 
 using namespace tritile;
+using namespace tritile::test;
 using namespace std::chrono;
 
 namespace {

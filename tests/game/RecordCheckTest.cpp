@@ -9,6 +9,7 @@
 #include "FlowTable.h"
 
 using namespace tritile;
+using namespace tritile::test;
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "FlowTable.h"
 
 using namespace tritile;
+using namespace tritile::test;
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "common/JsonArray.h"
 
 using namespace tritile;
+using namespace tritile::test;
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "runtime/ui/Text.h"
 
 using namespace tritile;
+using namespace tritile::test;
 
 namespace {
 

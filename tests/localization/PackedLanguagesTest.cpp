@@ -19,6 +19,7 @@
 #include "runtime/render/SdlPtr.h"
 
 using namespace tritile;
+using namespace tritile::test;
 
 namespace {
 

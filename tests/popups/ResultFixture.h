@@ -7,17 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "LayoutText.h"
+#include "TestServices.h"
 #include "game/DataGameContainer.h"
 #include "game/GameManager.h"
 #include "popups/BoxGift.h"
 #include "popups/ResultPopup.h"
 #include "runtime/core/Scene.h"
-#include "runtime/platform/AudioDevice.h"
 #include "runtime/platform/AudioSource.h"
-#include "runtime/platform/MemoryKeyValueStore.h"
-#include "runtime/platform/MemoryTextLoader.h"
-#include "runtime/platform/ScriptedAdProvider.h"
-#include "runtime/platform/TestAppServices.h"
 #include "runtime/ui/AnimationPlayer.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/ParticleBurst.h"
@@ -27,41 +24,9 @@
 #include "ui/ScreenManager.h"
 #include "ui/SoundManager.h"
 
-namespace tritile::testing {
+namespace tritile::test {
 
-class HeardSounds : public AudioDevice {
-  public:
-    struct Heard {
-        std::string clip;
-        std::int64_t frame;
-    };
-    const Scene* scene = nullptr;
-    std::vector<Heard> heard;
-    int Count(const std::string& clip) const {
-        return static_cast<int>(
-            std::count_if(heard.begin(), heard.end(), [&](const Heard& h) { return h.clip == clip; }));
-    }
-
-    VoiceId Play(const std::string& clip, float, bool) override {
-        heard.push_back({clip, scene ? scene->time().frameCount : 0});
-        return heard.size();
-    }
-    void Stop(VoiceId) override {}
-    void SetVolume(VoiceId, float) override {}
-    bool IsPlaying(VoiceId) const override { return false; }
-    void PlayMusic(const std::string&, float) override {}
-    void StopMusic() override {}
-    void SetMusicVolume(float) override {}
-    bool musicPlaying() const override { return false; }
-};
-
-inline std::string ThreeTileLevel() {
-    std::string layer(19 * 17, '0');
-    layer[0] = layer[2] = layer[4] = '1';
-    return "Level\n8\n9.5\n3\n" + layer + "\n";
-}
-
-struct ResultFixture {
+struct ResultFixture : TestServices {
     static constexpr float kFrame = 1 / 60.f;
     struct Played {
         std::string clip;
@@ -69,14 +34,9 @@ struct ResultFixture {
     };
 
     explicit ResultFixture(bool withBurst = true) {
-        heard.scene = &scene;
         scene.log().SetSink(lines.AsSink());
-        for (int i = 1; i <= 14; ++i) texts.Add("DataFile/Normal/" + std::to_string(i), ThreeTileLevel());
-        scene.Provide<KeyValueStore>(&store);
-        scene.Provide<TextLoader>(&texts);
-        scene.Provide<AppServices>(&app);
-        scene.Provide<AdProvider>(&ads);
-        scene.Provide<AudioDevice>(&heard);
+        AddLevels(14);
+        ProvideTo(scene);
 
         scene.CreateObject("DataGameContainer")->AddComponent<DataGameContainer>();
         game = scene.CreateObject("GameManager")->AddComponent<GameManager>();
@@ -216,13 +176,7 @@ struct ResultFixture {
                             [](const Ref<GameObject>& o) { return o->activeSelf(); });
     }
 
-    // The services outlive the scene that uses them.
-    LogCapture lines;
-    MemoryKeyValueStore store;
-    MemoryTextLoader texts;
-    TestAppServices app;
-    ScriptedAdProvider ads;
-    HeardSounds heard;
+    LogCapture lines;  // declared first so that it outlives the scene's teardown
     Scene scene;
     GameManager* game = nullptr;
     ScreenManager* screens = nullptr;
@@ -235,4 +189,4 @@ struct ResultFixture {
     std::int64_t shownAt = 0;
 };
 
-}  // namespace tritile::testing
+}  // namespace tritile::test

@@ -3,7 +3,7 @@
 #include "ResultFixture.h"
 
 using namespace tritile;
-using namespace tritile::testing;
+using namespace tritile::test;
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "runtime/platform/MemoryKeyValueStore.h"
 
-namespace tritile {
+namespace tritile::test {
 
 class CountingStore : public MemoryKeyValueStore {
   public:
@@ -22,4 +22,4 @@ class CountingStore : public MemoryKeyValueStore {
     bool full = false;
 };
 
-}  // namespace tritile
+}  // namespace tritile::test

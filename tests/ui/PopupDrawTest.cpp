@@ -12,7 +12,7 @@
 #include "runtime/ui/EventSystem.h"
 
 using namespace tritile;
-using namespace tritile::testing;
+using namespace tritile::test;
 
 namespace {
 

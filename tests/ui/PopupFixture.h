@@ -8,7 +8,7 @@
 #include "runtime/core/Scene.h"
 #include "ui/PopupManager.h"
 
-namespace tritile::testing {
+namespace tritile::test {
 
 constexpr float kPopupFrame = 1 / 60.f;
 
@@ -38,4 +38,4 @@ struct PopupFixture {
     PopupManager* manager = nullptr;
 };
 
-}  // namespace tritile::testing
+}  // namespace tritile::test

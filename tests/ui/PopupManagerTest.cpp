@@ -7,7 +7,7 @@
 #include "PopupFixture.h"
 
 using namespace tritile;
-using namespace tritile::testing;
+using namespace tritile::test;
 using Strings = std::vector<std::string>;
 
 TEST(PopupManager, StartInitialisesEveryPopupAndLeavesThemHidden) {

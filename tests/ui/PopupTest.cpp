@@ -7,7 +7,7 @@
 #include "ui/UIAnimation.h"
 
 using namespace tritile;
-using namespace tritile::testing;
+using namespace tritile::test;
 using AnimType = Popup::AnimType;
 
 namespace {

@@ -2,7 +2,7 @@
 // A screen that counts what the manager asks of it.
 #include "ui/Screen.h"
 
-namespace tritile::testing {
+namespace tritile::test {
 
 class RecordingScreen : public Screen {
   public:
@@ -20,4 +20,4 @@ class RecordingScreen : public Screen {
     void Back() override { ++backs; }
 };
 
-}  // namespace tritile::testing
+}  // namespace tritile::test

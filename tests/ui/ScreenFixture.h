@@ -9,7 +9,7 @@
 #include "runtime/core/Scene.h"
 #include "ui/ScreenManager.h"
 
-namespace tritile::testing {
+namespace tritile::test {
 
 constexpr float kFrame = 1 / 60.f;
 constexpr float kScreenWidth = 1080;
@@ -72,4 +72,4 @@ struct ScreenFixture {
     std::vector<std::string> switches, showings;
 };
 
-}  // namespace tritile::testing
+}  // namespace tritile::test

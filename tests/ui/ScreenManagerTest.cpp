@@ -7,7 +7,7 @@
 #include "ScreenFixture.h"
 
 using namespace tritile;
-using namespace tritile::testing;
+using namespace tritile::test;
 using Strings = std::vector<std::string>;
 
 TEST(ScreenManager, StartHidesEveryScreenAndShowsTheHomeAtOnce) {

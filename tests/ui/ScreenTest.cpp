@@ -3,7 +3,7 @@
 #include "ScreenFixture.h"
 
 using namespace tritile;
-using namespace tritile::testing;
+using namespace tritile::test;
 using Type = TransitionInfo::Type;
 
 namespace {

@@ -11,12 +11,13 @@
 #include "ui/SoundManager.h"
 
 using namespace tritile;
+using namespace tritile::test;
 
 namespace {
 
 // One clickable box in the middle of an unscaled 1080 x 1920 canvas, with the click sound.
 struct ClickScene {
-    test::HeardSounds device;
+    HeardSounds device;
     Scene scene;
     int clicks = 0;
     const Vec2 middle{540, 960};

@@ -3,20 +3,18 @@
 #include <string>
 #include <vector>
 
-#include "HeardSounds.h"
+#include "TestServices.h"
 #include "game/GameManager.h"
 #include "runtime/core/Scene.h"
 #include "runtime/platform/AudioSource.h"
-#include "runtime/platform/MemoryKeyValueStore.h"
 #include "ui/SoundManager.h"
 
 using namespace tritile;
+using namespace tritile::test;
 
 namespace {
 
-struct Sounds {
-    test::HeardSounds device;
-    MemoryKeyValueStore store;
+struct Sounds : TestServices {
     LogCapture lines;
     Scene scene;
     GameManager* game;
@@ -24,8 +22,7 @@ struct Sounds {
 
     explicit Sounds(bool muteSound = false, bool muteMusic = false) {
         scene.log().SetSink(lines.AsSink());
-        scene.Provide<AudioDevice>(&device);
-        scene.Provide<KeyValueStore>(&store);
+        ProvideTo(scene);
         game = scene.CreateObject("Game")->AddComponent<GameManager>();
         game->GetDataInGame().muteSound = muteSound;
         game->GetDataInGame().muteMusic = muteMusic;
@@ -45,9 +42,9 @@ TEST(SoundManager, PlaysTheFirstEntryOfAnExactName) {
     s.sounds->SoundPlayOneShot("tile_touch");
     s.sounds->ButtonClickedSound();
     s.sounds->SoundPlayOneShot("Tile_Touch");
-    ASSERT_EQ(s.device.clips.size(), 2u);
-    EXPECT_EQ(s.device.clips[0], "tap_a");
-    EXPECT_EQ(s.device.clips[1], "click");
+    ASSERT_EQ(s.heard.heard.size(), 2u);
+    EXPECT_EQ(s.heard.heard[0].clip, "tap_a");
+    EXPECT_EQ(s.heard.heard[1].clip, "click");
     EXPECT_EQ(s.lines.Count("Tile_Touch Not Found "), 1);
 }
 
@@ -56,12 +53,12 @@ TEST(SoundManager, FollowsTheSavedSwitchesAtStartAndWhenApplied) {
     EXPECT_TRUE(s.sounds->soundSource->mute);
     EXPECT_TRUE(s.sounds->musicSource->mute);
     s.sounds->SoundPlayOneShot("tile_touch");
-    EXPECT_EQ(s.device.volumes.back(), 0.f);  // started, unheard
+    EXPECT_EQ(s.heard.heard.back().volume, 0.f);  // started, unheard
     s.game->GetDataInGame().muteSound = false;
     s.sounds->MuteSource(true);
     EXPECT_FALSE(s.sounds->soundSource->mute);
     EXPECT_TRUE(s.sounds->musicSource->mute);
     s.sounds->SoundPlayOneShot("tile_touch");
-    EXPECT_GT(s.device.volumes.back(), 0.f);
-    EXPECT_EQ(s.device.clips.size(), 2u);  // nothing replayed
+    EXPECT_GT(s.heard.heard.back().volume, 0.f);
+    EXPECT_EQ(s.heard.heard.size(), 2u);  // nothing replayed
 }

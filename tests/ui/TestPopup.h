@@ -10,7 +10,7 @@
 #include "ui/Popup.h"
 #include "ui/PopupFrame.h"
 
-namespace tritile::testing {
+namespace tritile::test {
 
 class TestPopup : public Popup {
   public:
@@ -37,4 +37,4 @@ class TestPopup : public Popup {
     void OnShowing(const PopupAction& /*action*/) override { ++actions; }
 };
 
-}  // namespace tritile::testing
+}  // namespace tritile::test

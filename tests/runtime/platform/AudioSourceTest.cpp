@@ -1,45 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <map>
-
+#include "HeardSounds.h"
 #include "runtime/core/Scene.h"
 #include "runtime/platform/AudioSource.h"
 
 using namespace tritile;
+using namespace tritile::test;
 
 namespace {
-
-// Remembers what was asked of it; every voice plays until stopped.
-class RecordingAudioDevice : public AudioDevice {
-  public:
-    struct Voice {
-        std::string clip;
-        float volume;
-        bool loop;
-        bool playing = true;
-    };
-    VoiceId Play(const std::string& clip, float volume, bool loop) override {
-        voices[next] = {clip, volume, loop};
-        return next++;
-    }
-    void Stop(VoiceId voice) override {
-        if (voices.contains(voice)) voices[voice].playing = false;
-    }
-    void SetVolume(VoiceId voice, float volume) override {
-        if (voices.contains(voice)) voices[voice].volume = volume;
-    }
-    bool IsPlaying(VoiceId voice) const override {
-        auto it = voices.find(voice);
-        return it != voices.end() && it->second.playing;
-    }
-    void PlayMusic(const std::string&, float) override {}
-    void StopMusic() override {}
-    void SetMusicVolume(float) override {}
-    bool musicPlaying() const override { return false; }
-
-    std::map<VoiceId, Voice> voices;
-    VoiceId next = 1;
-};
 
 class AudioSourceTest : public testing::Test {
   protected:
@@ -48,7 +16,7 @@ class AudioSourceTest : public testing::Test {
         source = scene.CreateObject("speaker")->AddComponent<AudioSource>();
         source->clip = "tap";
     }
-    RecordingAudioDevice device;  // outlives the scene: sources stop their sounds as the scene goes
+    HeardSounds device;  // outlives the scene: sources stop their sounds as the scene goes
     Scene scene;
     AudioSource* source = nullptr;
 };
@@ -59,15 +27,15 @@ TEST_F(AudioSourceTest, PlaysItsClipAndRestartsItOnPlay) {
     source->loop = true;
     source->volume = 0.5f;
     source->Play();
-    ASSERT_EQ(device.voices.size(), 1u);
-    EXPECT_EQ(device.voices[1].clip, "tap");
-    EXPECT_EQ(device.voices[1].volume, 0.5f);
-    EXPECT_TRUE(device.voices[1].loop);
+    ASSERT_EQ(device.heard.size(), 1u);
+    EXPECT_EQ(device.Voice(1).clip, "tap");
+    EXPECT_EQ(device.Voice(1).volume, 0.5f);
+    EXPECT_TRUE(device.Voice(1).loop);
     EXPECT_TRUE(source->isPlaying());
 
     source->Play();
-    EXPECT_FALSE(device.voices[1].playing);  // one sound per source
-    EXPECT_TRUE(device.voices[2].playing);
+    EXPECT_FALSE(device.Voice(1).playing);  // one sound per source
+    EXPECT_TRUE(device.Voice(2).playing);
     source->Stop();
     EXPECT_FALSE(source->isPlaying());
 }
@@ -75,42 +43,42 @@ TEST_F(AudioSourceTest, PlaysItsClipAndRestartsItOnPlay) {
 TEST_F(AudioSourceTest, FollowsVolumeAndMuteFromTheNextFrame) {
     source->mute = true;
     source->Play();
-    EXPECT_EQ(device.voices[1].volume, 0.f);
+    EXPECT_EQ(device.Voice(1).volume, 0.f);
     EXPECT_TRUE(source->isPlaying());  // muted, not stopped
     source->mute = false;
     source->volume = 0.8f;
     scene.Step(1 / 60.f);
-    EXPECT_EQ(device.voices[1].volume, 0.8f);
+    EXPECT_EQ(device.Voice(1).volume, 0.8f);
     source->volume = 0.2f;
     scene.Step(1 / 60.f);
-    EXPECT_EQ(device.voices[1].volume, 0.2f);
+    EXPECT_EQ(device.Voice(1).volume, 0.2f);
 }
 
 TEST_F(AudioSourceTest, StopsWhenItsObjectIsDeactivatedAndStaysQuietWhileInactive) {
     source->loop = true;
     source->Play();
     source->gameObject()->SetActive(false);
-    EXPECT_FALSE(device.voices[1].playing);
+    EXPECT_FALSE(device.Voice(1).playing);
     source->Play();
     source->PlayOneShot("pop");
-    EXPECT_EQ(device.voices.size(), 1u);
+    EXPECT_EQ(device.heard.size(), 1u);
     source->gameObject()->SetActive(true);
     source->SetEnabled(false);
     source->Play();
-    EXPECT_EQ(device.voices.size(), 1u);
+    EXPECT_EQ(device.heard.size(), 1u);
 }
 
 TEST_F(AudioSourceTest, OneShotsMixOverTheClipAndOutliveStop) {
     source->volume = 0.5f;
     source->Play();
     source->PlayOneShot("coin", 0.5f);
-    ASSERT_EQ(device.voices.size(), 2u);
-    EXPECT_EQ(device.voices[2].clip, "coin");
-    EXPECT_EQ(device.voices[2].volume, 0.25f);
-    EXPECT_FALSE(device.voices[2].loop);
+    ASSERT_EQ(device.heard.size(), 2u);
+    EXPECT_EQ(device.Voice(2).clip, "coin");
+    EXPECT_EQ(device.Voice(2).volume, 0.25f);
+    EXPECT_FALSE(device.Voice(2).loop);
     source->Stop();
-    EXPECT_TRUE(device.voices[2].playing);
-    EXPECT_FALSE(device.voices[1].playing);
+    EXPECT_TRUE(device.Voice(2).playing);
+    EXPECT_FALSE(device.Voice(1).playing);
 }
 
 TEST(AudioSource, IsQuietWithoutAnAudioDevice) {

@@ -6,6 +6,7 @@
 #include "runtime/platform/DataDirectory.h"
 
 using namespace tritile;
+using namespace tritile::test;
 namespace fs = std::filesystem;
 
 TEST(DataDirectory, PrefersTheExplicitPathThenXdgThenHome) {

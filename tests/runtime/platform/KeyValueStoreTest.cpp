@@ -9,6 +9,7 @@
 #include "runtime/platform/SqliteKeyValueStore.h"
 
 using namespace tritile;
+using namespace tritile::test;
 
 namespace {
 

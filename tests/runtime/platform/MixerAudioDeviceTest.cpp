@@ -8,6 +8,7 @@
 #include "runtime/platform/MixerAudioDevice.h"
 
 using namespace tritile;
+using namespace tritile::test;
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "runtime/platform/SqliteKeyValueStore.h"
 
 using namespace tritile;
+using namespace tritile::test;
 namespace fs = std::filesystem;
 
 namespace {

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace tritile {
+namespace tritile::test {
 
 class TempDir {
   public:
@@ -41,4 +41,4 @@ class TempDir {
     std::filesystem::path path_;
 };
 
-}  // namespace tritile
+}  // namespace tritile::test

@@ -8,6 +8,7 @@
 #include "runtime/platform/MemoryTextLoader.h"
 
 using namespace tritile;
+using namespace tritile::test;
 namespace fs = std::filesystem;
 
 namespace {

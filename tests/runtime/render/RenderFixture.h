@@ -10,7 +10,7 @@
 #include "runtime/render/Sprite.h"
 #include "runtime/render/SurfaceOps.h"
 
-namespace tritile::testing {
+namespace tritile::test {
 
 // A sprite of one flat colour; painted, so it is made at whatever size it is drawn.
 inline Sprite SolidSprite(Color c, std::string key = "solid") {
@@ -64,4 +64,4 @@ class RenderTest : public ::testing::Test {
     bool started_ = false;
 };
 
-}  // namespace tritile::testing
+}  // namespace tritile::test

@@ -7,7 +7,7 @@
 #include "runtime/render/ShapeSprites.h"
 
 using namespace tritile;
-using namespace tritile::testing;
+using namespace tritile::test;
 
 namespace {
 const Color kRed{1, 0, 0, 1};

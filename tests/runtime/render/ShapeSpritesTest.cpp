@@ -3,7 +3,7 @@
 #include "runtime/render/ShapeSprites.h"
 
 using namespace tritile;
-using namespace tritile::testing;
+using namespace tritile::test;
 
 namespace {
 

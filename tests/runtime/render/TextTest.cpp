@@ -4,7 +4,7 @@
 #include "runtime/render/TextLayout.h"
 
 using namespace tritile;
-using namespace tritile::testing;
+using namespace tritile::test;
 
 namespace {
 

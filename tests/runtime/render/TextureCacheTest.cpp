@@ -2,7 +2,7 @@
 #include "runtime/render/TextureCache.h"
 
 using namespace tritile;
-using namespace tritile::testing;
+using namespace tritile::test;
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "runtime/render/WindowBackend.h"
 
 using namespace tritile;
-using namespace tritile::testing;
+using namespace tritile::test;
 
 // Under the dummy video driver there is no GPU: the window falls back to the software renderer.
 TEST(WindowBackend, OpensAResizableWindowAndFollowsItsSize) {

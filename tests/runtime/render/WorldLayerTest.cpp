@@ -7,7 +7,7 @@
 #include "runtime/render/WorldLayer.h"
 
 using namespace tritile;
-using namespace tritile::testing;
+using namespace tritile::test;
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "runtime/ui/Text.h"
 
 using namespace tritile;
-using namespace tritile::uitest;
+using namespace tritile::test;
 
 namespace {
 

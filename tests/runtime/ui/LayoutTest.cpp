@@ -12,7 +12,7 @@
 #include "runtime/ui/VerticalLayoutGroup.h"
 
 using namespace tritile;
-using namespace tritile::uitest;
+using namespace tritile::test;
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "runtime/ui/RectMask2D.h"
 
 using namespace tritile;
-using namespace tritile::uitest;
+using namespace tritile::test;
 
 TEST(ParticleBurst, SameSeedSameBurst) {
     const auto burst = [] {

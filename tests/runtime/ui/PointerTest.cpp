@@ -12,7 +12,7 @@
 #include "runtime/ui/RectMask2D.h"
 
 using namespace tritile;
-using namespace tritile::uitest;
+using namespace tritile::test;
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "runtime/render/DrawTarget.h"
 
-namespace tritile::uitest {
+namespace tritile::test {
 
 struct DrawCall {
     enum class Kind { Sprite, SpriteFilled, Fill, Text, PushClip, PopClip };
@@ -83,4 +83,4 @@ class RecordingTarget : public DrawTarget {
     Vec2 size_;
 };
 
-}  // namespace tritile::uitest
+}  // namespace tritile::test

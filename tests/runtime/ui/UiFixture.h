@@ -7,7 +7,7 @@
 #include "runtime/core/Scene.h"
 #include "runtime/ui/Canvas.h"
 
-namespace tritile::uitest {
+namespace tritile::test {
 
 class UiFixture {
   public:
@@ -57,4 +57,4 @@ class UiFixture {
     Canvas* canvas;
 };
 
-}  // namespace tritile::uitest
+}  // namespace tritile::test

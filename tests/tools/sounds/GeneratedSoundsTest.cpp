@@ -12,7 +12,7 @@
 #include "tools/sounds/SoundCatalog.h"
 #include "tools/sounds/WavFile.h"
 
-namespace tritile {
+namespace tritile::test {
 namespace {
 
 const std::filesystem::path kFolder = TRITILE_GENERATED_SOUNDS_DIR;
@@ -126,4 +126,4 @@ TEST(GeneratedMusic, EndLeadsSmoothlyIntoTheStart) {
 }
 
 }  // namespace
-}  // namespace tritile
+}  // namespace tritile::test

@@ -9,7 +9,7 @@
 #include "tools/sounds/Noise.h"
 #include "tools/sounds/Reverb.h"
 
-namespace tritile {
+namespace tritile::test {
 namespace {
 
 // A 3-second loop of short noise bursts, one of them right at the end.
@@ -56,4 +56,4 @@ TEST(LoopedEffects, SoundAsIfTheLoopHadBeenPlayingForever) {
 }
 
 }  // namespace
-}  // namespace tritile
+}  // namespace tritile::test

@@ -7,7 +7,7 @@
 #include "tools/sounds/Noise.h"
 #include "tools/sounds/Pitch.h"
 
-namespace tritile {
+namespace tritile::test {
 namespace {
 
 SoundBuffer Mono(std::vector<float> samples) {
@@ -64,4 +64,4 @@ TEST(Mastering, LoopHitsItsLevelWithPeaksUnderTheCeiling) {
 }
 
 }  // namespace
-}  // namespace tritile
+}  // namespace tritile::test

@@ -8,7 +8,7 @@
 
 #include "tools/sounds/WavFile.h"
 
-namespace tritile {
+namespace tritile::test {
 namespace {
 
 class SoundToolTest : public testing::Test {
@@ -67,4 +67,4 @@ TEST_F(SoundToolTest, ReportsAFolderItCannotMake) {
 }
 
 }  // namespace
-}  // namespace tritile
+}  // namespace tritile::test

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <functional>
 
-namespace tritile {
+namespace tritile::test {
 namespace {
 
 std::uint32_t Field(const std::string& bytes, std::size_t at, int size) {
@@ -118,4 +118,4 @@ TEST(WavFile, ReportsFilesItCannotWriteOrRead) {
 }
 
 }  // namespace
-}  // namespace tritile
+}  // namespace tritile::test

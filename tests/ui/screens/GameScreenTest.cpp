@@ -5,7 +5,7 @@
 #include "ui/screens/AdjustActionRectTransformChanged.h"
 
 using namespace tritile;
-using namespace tritile::testing;
+using namespace tritile::test;
 
 namespace {
 

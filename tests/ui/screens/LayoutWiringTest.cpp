@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "LayoutText.h"
+#include "TestServices.h"
 #include "app/screens/PlayScreens.h"
 #include "app/screens/ResultPopupLayout.h"
 #include "game/DataGameContainer.h"
@@ -12,10 +14,6 @@
 #include "popups/BoxGift.h"
 #include "popups/ResultPopup.h"
 #include "runtime/core/Scene.h"
-#include "runtime/platform/MemoryKeyValueStore.h"
-#include "runtime/platform/MemoryTextLoader.h"
-#include "runtime/platform/ScriptedAdProvider.h"
-#include "runtime/platform/TestAppServices.h"
 #include "runtime/ui/AnimationPlayer.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/CanvasGroup.h"
@@ -28,26 +26,18 @@
 #include "ui/screens/MenuScreen.h"
 
 using namespace tritile;
+using namespace tritile::test;
 
 namespace {
 
 constexpr float kFrame = 1 / 60.f;
 
-std::string Level() {
-    std::string layer(19 * 17, '0');
-    layer[0] = layer[2] = layer[4] = '1';
-    return "Level\n8\n9.5\n3\n" + layer + "\n";
-}
-
 // The layouts over the real hub, headless and without fonts: tiles go blank, labels are not measured.
-struct Wired {
+struct Wired : TestServices {
     explicit Wired(int lastLevel = 0) {
         scene.log().SetSink(lines.AsSink());
-        for (int i = 1; i <= 12; ++i) texts.Add("DataFile/Normal/" + std::to_string(i), Level());
-        scene.Provide<KeyValueStore>(&store);
-        scene.Provide<TextLoader>(&texts);
-        scene.Provide<AppServices>(&app);
-        scene.Provide<AdProvider>(&ads);
+        AddLevels(12);
+        ProvideTo(scene);
         scene.CreateObject("DataGameContainer")->AddComponent<DataGameContainer>();
         game = scene.CreateObject("GameManager")->AddComponent<GameManager>();
         game->dataInGame.lastLevel = lastLevel;
@@ -95,10 +85,6 @@ struct Wired {
     }
 
     LogCapture lines;
-    MemoryKeyValueStore store;
-    MemoryTextLoader texts;
-    TestAppServices app;
-    ScriptedAdProvider ads;
     Scene scene;
     GameManager* game = nullptr;
     GameObject* trayNormal = nullptr;

@@ -5,7 +5,7 @@
 #include "ui/screens/NextLevelText.h"
 
 using namespace tritile;
-using namespace tritile::testing;
+using namespace tritile::test;
 
 TEST(MenuScreen, ShowsItsSettingsAndGoldHeaderPieces) {
     ScreensFixture f;

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "LayoutText.h"
+#include "TestServices.h"
 #include "app/screens/LayoutKit.h"
 #include "app/screens/NoticeLayout.h"
 #include "app/screens/PlayScreens.h"
@@ -18,11 +20,6 @@
 #include "game/GameManager.h"
 #include "popups/ResultPopup.h"
 #include "runtime/core/Scene.h"
-#include "runtime/platform/MemoryKeyValueStore.h"
-#include "runtime/platform/MemoryTextLoader.h"
-#include "runtime/platform/ScriptedAdProvider.h"
-#include "runtime/platform/SilentAudioDevice.h"
-#include "runtime/platform/TestAppServices.h"
 #include "runtime/render/FontLibrary.h"
 #include "runtime/render/LayerStack.h"
 #include "runtime/render/OffscreenBackend.h"
@@ -40,16 +37,11 @@
 #include "ui/screens/MenuScreen.h"
 
 using namespace tritile;
+using namespace tritile::test;
 
 namespace {
 
 constexpr float kFrame = 1 / 60.f;
-
-std::string Level() {
-    std::string layer(19 * 17, '0');
-    layer[0] = layer[2] = layer[4] = '1';
-    return "Level\n8\n9.5\n3\n" + layer + "\n";
-}
 
 GameObject* MakeCanvas(Scene& scene, const char* name, int order) {
     GameObject* root = scene.CreateUIObject(name);
@@ -70,16 +62,12 @@ bool Seen(const GameObject& object) {
 
 // The whole interface of a run at one screen size, with stand-ins for the board screen's title and time bar
 // (the game's layout builds those) so that the header reads as it will in play.
-struct Pictures {
+struct Pictures : TestServices {
     Pictures(FontLibrary& fonts, int width, int height) : backend(fonts, width, height) {
         scene.log().SetSink(lines.AsSink());
         scene.SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
-        for (int i = 1; i <= 12; ++i) texts.Add("DataFile/Normal/" + std::to_string(i), Level());
-        scene.Provide<KeyValueStore>(&store);
-        scene.Provide<TextLoader>(&texts);
-        scene.Provide<AppServices>(&app);
-        scene.Provide<AdProvider>(&ads);
-        scene.Provide<AudioDevice>(&audio);
+        AddLevels(12);
+        ProvideTo(scene);
         scene.Provide<DrawTarget>(&backend.target());
         scene.Provide<FontLibrary>(&fonts);
         layers = std::make_unique<LayerStack>(scene);
@@ -185,11 +173,6 @@ struct Pictures {
     }
 
     LogCapture lines;
-    MemoryKeyValueStore store;
-    MemoryTextLoader texts;
-    TestAppServices app;
-    ScriptedAdProvider ads;
-    SilentAudioDevice audio;
     OffscreenBackend backend;
     Scene scene;
     std::unique_ptr<LayerStack> layers;

@@ -7,39 +7,27 @@
 #include <vector>
 
 #include "../TestPopup.h"
+#include "LayoutText.h"
+#include "TestServices.h"
 #include "board/PlayingManager.h"
 #include "game/AssetManager.h"
 #include "game/DataGameContainer.h"
 #include "game/GameManager.h"
 #include "runtime/core/Scene.h"
-#include "runtime/platform/MemoryKeyValueStore.h"
-#include "runtime/platform/MemoryTextLoader.h"
-#include "runtime/platform/ScriptedAdProvider.h"
-#include "runtime/platform/TestAppServices.h"
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
 #include "ui/screens/GameScreen.h"
 #include "ui/screens/MenuScreen.h"
 
-namespace tritile::testing {
+namespace tritile::test {
 
-// One layer of three tiles side by side, every other cell free.
-inline std::string ThreeTileLevel() {
-    std::string layer(19 * 17, '0');
-    layer[0] = layer[2] = layer[4] = '1';
-    return "Level\n8\n9.5\n3\n" + layer + "\n";
-}
-
-struct ScreensFixture {
+struct ScreensFixture : TestServices {
     static constexpr float kFrame = 1 / 60.f;
 
     explicit ScreensFixture(int lastLevel = 0, int levels = 8) {
         scene.log().SetSink(lines.AsSink());
-        for (int i = 1; i <= levels; ++i) texts.Add("DataFile/Normal/" + std::to_string(i), ThreeTileLevel());
-        scene.Provide<KeyValueStore>(&store);
-        scene.Provide<TextLoader>(&texts);
-        scene.Provide<AppServices>(&app);
-        scene.Provide<AdProvider>(&ads);
+        AddLevels(levels);
+        ProvideTo(scene);
 
         scene.CreateObject("DataGameContainer")->AddComponent<DataGameContainer>();
         game = scene.CreateObject("GameManager")->AddComponent<GameManager>();
@@ -119,12 +107,7 @@ struct ScreensFixture {
         return shown;
     }
 
-    // The services outlive the scene that uses them.
-    LogCapture lines;
-    MemoryKeyValueStore store;
-    MemoryTextLoader texts;
-    TestAppServices app;
-    ScriptedAdProvider ads;
+    LogCapture lines;  // declared first so that it outlives the scene's teardown
     Scene scene;
     GameManager* game = nullptr;
     AssetManager* assets = nullptr;
@@ -138,4 +121,4 @@ struct ScreensFixture {
     GameScreen* gameScreen = nullptr;
 };
 
-}  // namespace tritile::testing
+}  // namespace tritile::test
