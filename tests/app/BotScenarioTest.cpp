@@ -149,10 +149,7 @@ TEST(BotScenario, ARefusedLevelTakesThePlayerBackWhereTheyCameFrom) {
     step(1.5f);
     ScreenManager* screens = ScreenManager::Instance(game.scene);
     ASSERT_EQ(screens->CurrentScreenId(), "menu");
-    std::string& text = DataGameContainer::Instance(game.scene)->levelsNormalData[0]->data.text;
-    std::size_t layer = 0;
-    for (int n = 0; n < 4; ++n) layer = text.find('\n', layer) + 1;
-    text[text.find('1', layer) + 17] = '1';  // a tile right under the first one, overlapping it
+    game.BreakLevelOne();
 
     game.scene.FindComponent<MenuScreen>()->OnEventPlay();
     step(1);

@@ -19,18 +19,6 @@
 using namespace tritile;
 using test::WholeGame;
 
-namespace {
-
-// Level 1 with a tile right under its first one, overlapping it: the checks refuse it.
-void BreakLevelOne(WholeGame& game) {
-    std::string& text = DataGameContainer::Instance(game.scene)->levelsNormalData[0]->data.text;
-    std::size_t layer = 0;
-    for (int n = 0; n < 4; ++n) layer = text.find('\n', layer) + 1;
-    text[text.find('1', layer) + 17] = '1';
-}
-
-}  // namespace
-
 TEST(NoticeScenario, ARefusedLevelIsToldOnTheMenuInThePlayersLanguage) {
     const struct {
         int language;
@@ -51,7 +39,7 @@ TEST(NoticeScenario, ARefusedLevelIsToldOnTheMenuInThePlayersLanguage) {
         Toast* notice = Toast::Instance(game.scene);
         ASSERT_NE(notice, nullptr);
         EXPECT_FALSE(notice->IsShowing());
-        BreakLevelOne(game);
+        game.BreakLevelOne();
 
         game.scene.FindComponent<MenuScreen>()->OnEventPlay();
         game.Wait(1);

@@ -10,6 +10,7 @@
 #include "app/AutoPlayer.h"
 #include "app/GameLayout.h"
 #include "app/PlaySession.h"
+#include "game/DataGameContainer.h"
 #include "game/GameManager.h"
 #include "runtime/core/Scene.h"
 #include "runtime/platform/AssetTextLoader.h"
@@ -55,6 +56,14 @@ struct WholeGame : TestServices {
         world.reset();
         layers.reset();
     }
+    // Puts a tile right under the first one of campaign level 1, overlapping it: the layout checks refuse it.
+    void BreakLevelOne() {
+        std::string& text = DataGameContainer::Instance(scene)->levelsNormalData[0]->data.text;
+        std::size_t layer = 0;
+        for (int n = 0; n < 4; ++n) layer = text.find('\n', layer) + 1;
+        text[text.find('1', layer) + 17] = '1';
+    }
+
     // Frames as the program runs them: the bot's taps, then one step.
     void PlayFor(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60) && session->levelsPlayed() < session->levelsToPlay;
