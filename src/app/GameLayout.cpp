@@ -6,6 +6,7 @@
 
 #include "app/BoardFraming.h"
 #include "app/TrayVisual.h"
+#include "app/screens/GiftLayout.h"
 #include "app/screens/LayoutKit.h"
 #include "app/screens/NoticeLayout.h"
 #include "app/screens/PlayScreens.h"
@@ -13,6 +14,7 @@
 #include "board/PlayingManager.h"
 #include "board/TileImageData.h"
 #include "game/AssetManager.h"
+#include "game/BoosterManager.h"
 #include "game/DataGameContainer.h"
 #include "game/GameManager.h"
 #include "popups/ResultPopup.h"
@@ -170,8 +172,10 @@ GameLayout BuildGameLayout(Scene& scene) {
     RegisterPlayScreens(*screenManager, screens);
     auto* popups = managers->AddComponent<PopupManager>();
     popups->popupInfos.push_back({"result", BuildResultPopup(scene, *popupLayer)});
-    BuildNotice(*Stretched(*ui, "Notices"), *game);  // over the popups
-    ButtonTarget::DropUnreachable(scene);            // the calendar and the settings are still to come
+    managers->AddComponent<BoosterManager>();
+    BuildGifts(*Stretched(*ui, "Flying Icons"), *screenLayer, *game, *assets);  // gold flies over the popups
+    BuildNotice(*Stretched(*ui, "Notices"), *game);                             // over the popups
+    ButtonTarget::DropUnreachable(scene);  // the calendar and the settings are still to come
     auto* framing = managers->AddComponent<BoardFraming>();
     framing->camera = camera;
     framing->canvas = ui->GetComponent<Canvas>();

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "board/BoardHub.h"
@@ -20,6 +21,7 @@
 #include "game/PendingWrites.h"
 #include "game/ThemeData.h"
 #include "localization/LanguageService.h"
+#include "runtime/core/Math.h"
 #include "runtime/core/Ref.h"
 #include "runtime/core/Routine.h"
 #include "runtime/platform/EventList.h"
@@ -34,6 +36,7 @@ class CanvasGroup;
 class GameObject;
 class Image;
 class ParticleBurst;
+class ResourcesMoveEffect;
 class Text;
 
 // The board, the keyed labels and the sound manager see it through the narrow interfaces it provides; the
@@ -177,6 +180,28 @@ class GameManager : public SingletonComponent<GameManager>,
     // time, [2] the stars earned (0 for a loss).
     EventList<std::array<int, 3>> ResultRecorded;
 
+    // Gold and gifts. Every change of the balance is written at once.
+    // Adds `value` (negative to spend) to the balance and shows it; a gain with `useSound` plays "gold_earn".
+    void UpdateGold(int value, bool useSound);
+    // Whether the balance covers `value`; when it does not, the gold display pulses. Spends nothing.
+    bool CanBuy(int value);
+    const std::vector<DataGift>& GetDataGifts() const { return dataGifts; }
+    // A configured gift, each entry equally likely; a gift of nothing (id -1) when none is configured.
+    DataGift RandomDataGift();
+    // Grants `gift` after `waitTime` seconds, flying from the world point `position`: gold in three pieces
+    // that add their shares as they land, a booster counted at once and then flown to its button.
+    Routine EarnGift(DataGift gift, Vec3 position, float waitTime);
+    void EarnBoosterGift(const DataGift& gift, Vec3 position);
+    // Flies `total` gold to the gold icon: one piece when `count` is 1, else three, 0.22 s apart.
+    Routine ShowGoldReward(int total, Vec3 position, int count);
+    void GoldMoveEffect(float value);  // one gold piece lands
+    // Scales an object to `scale` and back to `scaleOrigin`, `durationScale` seconds each way.
+    Routine ScaleAnimation(Ref<GameObject> rectTransform, float scale, float scaleOrigin,
+                           float durationScale);
+    static std::string ConvertNumber(int number);  // two digits at least: 7 gives "07"
+    // "<color=#RRGGBBAA>infor</color>".
+    static std::string CreateTextColor(const std::string& infor, Color color);
+
     // Hides every header piece, then shows those at `indices`.
     void ShowHeader(const std::vector<int>& indices);
     static void VisibleObjs(const std::vector<Ref<GameObject>>& objects, bool visible);
@@ -198,6 +223,10 @@ class GameManager : public SingletonComponent<GameManager>,
     std::chrono::local_seconds Now() const;
     std::string UnreadableKey(const KeyValueStore& store) const;
 
+    void ShowGold();
+
+    // The landing handler each pooled gold icon carries, so a reused icon never carries it twice.
+    std::unordered_map<const ResourcesMoveEffect*, int> goldLandings_;
     bool loaded_ = false;
     PendingWrites pending_;            // what a refused save point left to write
     bool languageTablesRead_ = false;  // not only the built-in English table

@@ -65,9 +65,7 @@ void GameManager::StartUp() {
         }
         dataInGame.lastLevel = static_cast<int>(levels->GetLevelsNormalData().size()) - 1;
     }
-    // The gold label shows the loaded balance; UpdateGold(testMode ? 60000 : 0, true) takes this over, with
-    // test mode's extra gold and its sound, once the gold economy exists.
-    if (Text* gold = goldText.get()) gold->text = std::to_string(dataInGame.gold);
+    UpdateGold(testMode ? 60000 : 0, true);
     // ChangeTheme(false) goes here once themes exist.
     // The "dailybonus" popup opens here, on the first start of a new calendar day, once the daily bonus
     // exists.

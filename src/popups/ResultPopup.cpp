@@ -63,6 +63,8 @@ void ResultPopup::OnShowing(const PopupData& inData) {
         if (i < starsEffect.size()) SetObjectActive(starsEffect[i], false);
     }
     isEarnReward = false;
+    ++showing_;
+    giftGranted_ = false;
     SetActive(watchVideoObj, false);
     if (BoxGift* box = boxGift.get()) box->Stop();
 
@@ -151,16 +153,25 @@ void ResultPopup::OnEventEarnReward() {
     AdProvider* ads = scene().Service<AdProvider>();
     if (!ads) return;
     const Ref<ResultPopup> self(this);
-    ads->ShowRewardedAd([self](bool watched) {
-        if (self && watched) self->EarnReward();
+    // An answer counts for the showing that asked, once: an ad service that answers twice, or late, after
+    // the next level's result has opened, grants nothing more.
+    ads->ShowRewardedAd([self, showing = showing_](bool watched) {
+        if (self && watched && self->showing_ == showing && !self->giftGranted_) self->EarnReward();
     });
 }
 
 void ResultPopup::EarnReward() {
+    giftGranted_ = true;
     if (BoxGift* box = boxGift.get()) box->PlayAnimation(BoxGift::kOpenBox);
     isEarnReward = false;
-    // The gift is granted here once gifts exist: GameManager's RandomDataGift picks it and its EarnGift runs
-    // on this popup with the box's reward point and a wait of kGiftGrantDelay.
+    // The grant runs on the hub, not on this popup: a player who presses Next straight after the video
+    // still gets the gift the video paid for.
+    if (GameManager* game = GameManager::Instance(scene())) {
+        const BoxGift* box = boxGift.get();
+        const GameObject* point = box ? box->GetRewardPoint() : nullptr;
+        const Vec3 from = point ? point->position() : gameObject()->position();
+        game->StartRoutine(game->EarnGift(game->RandomDataGift(), from, kGiftGrantDelay));
+    }
     SetActive(watchVideoObj, false);
 }
 

@@ -60,6 +60,9 @@ class ResultPopup : public Popup {
   private:
     void EarnReward();
     void SetTitle();
+
+    int showing_ = 0;           // counts showings, so a late answer knows it is late
+    bool giftGranted_ = false;  // this showing's gift box has given its gift
 };
 
 }  // namespace tritile

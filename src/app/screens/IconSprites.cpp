@@ -160,4 +160,49 @@ Sprite CalendarIcon(float size) {
     });
 }
 
+namespace {
+
+// A glossy disc from `top` to `bottom` with a darker rim, and `sign` in white over it.
+Sprite BoosterBadge(const char* name, float size, Color top, Color bottom, std::function<bool(Vec2)> sign) {
+    return IconSprite(Key(name, size, Color::White()), {size, size}, [=](Vec2 u) {
+        const float r = (u - Vec2{0.5f, 0.5f}).Length();
+        if (r > 0.47f) return Color::Clear();
+        if (r > 0.42f) return Lerp(bottom, Color::Black(), 0.25f);
+        if (sign(u)) return Color::White();
+        return Lerp(top, bottom, u.y);
+    });
+}
+
+}  // namespace
+
+Sprite UndoIcon(float size) {
+    return BoosterBadge("undo", size, Color::Hex(0x7fc8ff), Color::Hex(0x2f7fd6), [](Vec2 u) {
+        // Three quarters of a ring, open at the upper left, with an arrow head at its start.
+        const Vec2 d = u - Vec2{0.52f, 0.54f};
+        const float r = d.Length();
+        const bool ring = r >= 0.15f && r <= 0.23f && !(d.x < 0 && d.y < 0);
+        const bool head = InTriangle(u, {0.2f, 0.54f}, {0.44f, 0.54f}, {0.32f, 0.36f});
+        return ring || head;
+    });
+}
+
+Sprite HintIcon(float size) {
+    return BoosterBadge("hint", size, Color::Hex(0xffe27a), Color::Hex(0xf0a020), [](Vec2 u) {
+        const bool bulb = (u - Vec2{0.5f, 0.42f}).Length() <= 0.19f ||
+                          InRoundedBox(u, {0.41f, 0.5f}, {0.59f, 0.68f}, 0.03f);
+        const bool base = InRoundedBox(u, {0.42f, 0.7f}, {0.58f, 0.78f}, 0.03f);
+        return bulb || base;
+    });
+}
+
+Sprite ShuffleIcon(float size) {
+    return BoosterBadge("shuffle", size, Color::Hex(0xc59bff), Color::Hex(0x7a48d0), [](Vec2 u) {
+        const bool lines = SegmentDistance(u, {0.24f, 0.34f}, {0.64f, 0.66f}) <= 0.05f ||
+                           SegmentDistance(u, {0.24f, 0.66f}, {0.64f, 0.34f}) <= 0.05f;
+        const bool heads = InTriangle(u, {0.62f, 0.22f}, {0.8f, 0.34f}, {0.62f, 0.46f}) ||
+                           InTriangle(u, {0.62f, 0.54f}, {0.8f, 0.66f}, {0.62f, 0.78f});
+        return lines || heads;
+    });
+}
+
 }  // namespace tritile

@@ -1,8 +1,8 @@
 #pragma once
 // The interface's small pictures, painted by code at whatever size they are shown: a gear, a pause sign, a
-// play arrow, a back arrow, a house, a padlock, a coin and a calendar page. Each is described in
-// unit coordinates (0 to 1 across, 0 to 1 down) by the colour of each point, and painted with 4 x 4 samples a
-// pixel, so any outline comes out smooth.
+// play arrow, a back arrow, a house, a padlock, a coin, a calendar page and the three boosters. Each is
+// described in unit coordinates (0 to 1 across, 0 to 1 down) by the colour of each point, and painted with 4
+// x 4 samples a pixel, so any outline comes out smooth.
 #include <functional>
 #include <string>
 
@@ -24,5 +24,10 @@ Sprite HomeIcon(float size, Color color);
 Sprite LockIcon(float size);
 Sprite CoinIcon(float size);
 Sprite CalendarIcon(float size);
+// The three boosters as round badges with a white sign: a curved arrow back (undo), a light bulb (hint) and
+// two crossing arrows (shuffle).
+Sprite UndoIcon(float size);
+Sprite HintIcon(float size);
+Sprite ShuffleIcon(float size);
 
 }  // namespace tritile
