@@ -1,0 +1,161 @@
+// The gift box of a three-star win on the shipped layout: what a watched video grants, how often, and how the
+// balance grows as the flying gold lands.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "WholeGame.h"
+#include "game/AssetManager.h"
+#include "game/GameManager.h"
+#include "game/ResourcesMoveEffect.h"
+#include "popups/ResultPopup.h"
+#include "runtime/platform/Json.h"
+#include "runtime/ui/Text.h"
+#include "ui/PopupManager.h"
+
+namespace tritile::test {
+namespace {
+
+// An ad service that reports every video watched twice, at once.
+class TwiceAnsweringAds : public ScriptedAdProvider {
+  public:
+    void ShowRewardedAd(RewardedCompletion completion) override {
+        calls.emplace_back("ShowRewardedAd");
+        completion(true);
+        completion(true);
+    }
+};
+
+struct GiftBox : ::testing::Test {
+    WholeGame whole{2};
+    GameManager& game = *GameManager::Instance(whole.scene);
+
+    // Level 1 won by the bot; the box waits for a video.
+    void WinUntilTheBoxInvites() {
+        whole.ads.SetRewardedReady(true);
+        ASSERT_TRUE(
+            whole.PlayUntil([&] { return AutoPlayer::PressableButton(whole.scene, "Watch Video"); }, 200))
+            << "no gift box after level 1";
+    }
+    int StoredGold() const { return FromJsonText<DataInGame>(whole.store.Get("DataInGame"))->gold; }
+    DataInGame Stored() const { return *FromJsonText<DataInGame>(whole.store.Get("DataInGame")); }
+    // Every balance the gold label showed, frame by frame, for `seconds`.
+    std::vector<int> WatchBalance(float seconds) {
+        std::vector<int> seen{game.GetDataInGame().gold};
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+            whole.Wait(1 / 60.f);
+            const int gold = game.GetDataInGame().gold;
+            if (gold != seen.back()) seen.push_back(gold);
+            EXPECT_EQ(game.goldText->text, std::to_string(gold));
+        }
+        return seen;
+    }
+};
+
+TEST_F(GiftBox, AGoldGiftLandsInThreePiecesOnceEvenWhenTheVideoIsReportedTwice) {
+    game.dataGifts = {{"Gold 25", 0, nullptr, 25}};
+    WinUntilTheBoxInvites();
+    TwiceAnsweringAds twice;
+    whole.scene.Provide<AdProvider>(&twice);
+    const int before = game.GetDataInGame().gold;
+    ASSERT_TRUE(whole.TapButton("Watch Video"));
+    EXPECT_EQ(WatchBalance(4), (std::vector<int>{before, before + 8, before + 16, before + 25}));
+    EXPECT_EQ(StoredGold(), before + 25);
+}
+
+TEST_F(GiftBox, ABoosterGiftCountsOneAtOnceWhateverItsRewardSays) {
+    game.dataGifts = {{"Hint", 2, nullptr, 5}};
+    WinUntilTheBoxInvites();
+    const DataInGame before = game.GetDataInGame();
+    ASSERT_TRUE(whole.TapButton("Watch Video"));
+    ASSERT_TRUE(whole.ads.FinishRewarded(true));
+    whole.Wait(ResultPopup::kGiftGrantDelay + 0.05f);
+    // Written before its icon has flown: a crash now keeps it.
+    EXPECT_EQ(Stored().boosterHint, before.boosterHint + 1);
+    EXPECT_FALSE(whole.ads.FinishRewarded(true));
+    whole.Wait(3);
+    EXPECT_EQ(game.GetDataInGame().boosterHint, before.boosterHint + 1);
+    EXPECT_EQ(game.GetDataInGame().gold, before.gold);
+}
+
+TEST_F(GiftBox, NextRightAfterTheVideoStillGrantsTheGift) {
+    game.dataGifts = {{"Gold 10", 0, nullptr, 10}};
+    WinUntilTheBoxInvites();
+    const int before = game.GetDataInGame().gold;
+    ASSERT_TRUE(whole.TapButton("Watch Video"));
+    ASSERT_TRUE(whole.ads.FinishRewarded(true));
+    ASSERT_TRUE(whole.TapButton("Next"));
+    whole.Wait(3);
+    EXPECT_EQ(game.GetDataInGame().gold, before + 10);
+}
+
+TEST_F(GiftBox, AVideoNeverAnsweredOrNotWatchedGrantsNothingAndTheResultStillGoesOn) {
+    for (const bool answered : {false, true}) {
+        SCOPED_TRACE(answered ? "skipped video" : "no answer");
+        WholeGame whole{2};
+        whole.ads.SetRewardedReady(true);
+        GameManager& game = *GameManager::Instance(whole.scene);
+        ASSERT_TRUE(
+            whole.PlayUntil([&] { return AutoPlayer::PressableButton(whole.scene, "Watch Video"); }, 200));
+        const DataInGame before = game.GetDataInGame();
+        ASSERT_TRUE(whole.TapButton("Watch Video"));
+        if (answered) {
+            ASSERT_TRUE(whole.ads.FinishRewarded(false));
+        }
+        whole.Wait(3);
+        EXPECT_EQ(game.GetDataInGame().gold, before.gold);
+        EXPECT_EQ(game.GetDataInGame().boosterUndo + game.GetDataInGame().boosterHint +
+                      game.GetDataInGame().boosterShuffle,
+                  before.boosterUndo + before.boosterHint + before.boosterShuffle);
+        ASSERT_TRUE(whole.TapButton("Next"));
+        whole.Wait(1);
+        EXPECT_FALSE(PopupManager::Instance(whole.scene)->IsPopupOpen());
+    }
+}
+
+TEST(Gold, ABalanceTooShortOnlyPulsesTheGoldDisplay) {
+    WholeGame whole{1};
+    GameManager& game = *GameManager::Instance(whole.scene);
+    const int gold = game.GetDataInGame().gold;
+    const int writes = whole.store.transactions;
+    EXPECT_TRUE(game.CanBuy(gold));
+    EXPECT_FALSE(game.CanBuy(gold + 1));
+    float widest = 0;
+    for (int i = 0; i < 60; ++i) {
+        whole.Wait(1 / 60.f);
+        widest = std::max(widest, game.goldContainer->localScale().x);
+    }
+    EXPECT_FLOAT_EQ(widest, 1.2f);
+    EXPECT_FLOAT_EQ(game.goldContainer->localScale().x, 1);
+    EXPECT_EQ(game.GetDataInGame().gold, gold);
+    EXPECT_EQ(whole.store.transactions, writes);
+}
+
+TEST(FlyingIcons, IdleIconsAreReusedInPoolOrderAndAFlightEndsOnItsTarget) {
+    WholeGame whole{1};
+    AssetManager& assets = *AssetManager::Instance(whole.scene);
+    std::vector<ResourcesMoveEffect*> flying;
+    for (int i = 0; i < 3; ++i) {
+        ResourcesMoveEffect* icon = assets.RegisterGoldMove();
+        icon->gameObject()->SetPosition({0, 2, 0});
+        icon->Move({1, 2, 0}, 0);
+        flying.push_back(icon);
+    }
+    EXPECT_EQ(assets.goldMoveEffects, flying);
+    EXPECT_NE(flying[0], flying[1]);
+    whole.Wait(0.3f);
+    // Start and target at one height: the path still bows up.
+    EXPECT_GT(flying[0]->gameObject()->position().y, 2.f);
+    whole.Wait(1);
+    EXPECT_NEAR(flying[0]->gameObject()->position().x, 1.f, 1e-5f);
+    EXPECT_NEAR(flying[0]->gameObject()->position().y, 2.f, 1e-5f);
+    EXPECT_FALSE(flying[0]->gameObject()->activeSelf());
+    EXPECT_EQ(assets.RegisterGoldMove(), flying[0]);
+    EXPECT_EQ(assets.RegisterGoldMove(), flying[1]);
+    EXPECT_EQ(assets.goldMoveEffects.size(), 3u);
+    EXPECT_TRUE(assets.boosterMoveEffects.empty());
+}
+
+}  // namespace
+}  // namespace tritile::test
