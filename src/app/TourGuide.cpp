@@ -86,7 +86,12 @@ void TourGuide::Result(Scene& scene, Input& input, double now, bool won) {
         } else if (pictured_ == 2 && !watchTried_) {
             watchTried_ = true;
             Tap(scene, input, "Watch Video");
-        } else if (pictured_ == 2 && Tap(scene, input, "Next")) {
+        } else if (pictured_ == 2 && rewardedSince_ >= 0) {
+            // The video was watched: its gift on its way, gold to the gold display or a booster to its
+            // button.
+            if (giftSince_ < 0) giftSince_ = now;
+            if (now - giftSince_ >= giftFlying) Picture("gift-granted");
+        } else if (pictured_ >= 2 && Tap(scene, input, "Next")) {
             bot_.playToLose = true;
             Next(Step::Lose, now);
         }

@@ -1,9 +1,9 @@
 #pragma once
 // Walks through every screen and popup the game has, as a player reaches them, and asks for a picture of each
 // once it has settled: the menu, the board, the interstitial advert over the result, a won result with its
-// stars and with its gift box, the rewarded video the box asks for, a lost result, and home again. It plays
-// through the pointer like the bot (the bot wins the first level for it, then loses the second on purpose).
-// The frame loop feeds it before each frame, as it feeds the bot.
+// stars and with its gift box, the rewarded video the box asks for, the gift it grants, a lost result, and
+// home again. It plays through the pointer like the bot (the bot wins the first level for it, then loses the
+// second on purpose). The frame loop feeds it before each frame, as it feeds the bot.
 //
 // Later screens join the tour here: one more step, one more picture name.
 #include <functional>
@@ -24,6 +24,7 @@ class TourGuide {
     float settle = 1.f;         // seconds for a screen's entrance to play before its picture
     float starsLanded = 2.45f;  // after the result opens: every earned star shown, none gone to the box yet
     float giftInviting = 4.8f;  // after the result opens: the stars are in the box, which invites a tap
+    float giftFlying = 0.95f;   // after the video closes: the gift granted and halfway to where it goes
     float stepBudget = 240.f;   // seconds any one step may take before the tour gives up on it
     // Called with a picture's name ("menu", "game", "result-win", ...) in the frame it should be taken.
     std::function<void(const std::string& name)> onPicture;
@@ -52,6 +53,7 @@ class TourGuide {
     bool watchTried_ = false;
     double rewardedSince_ = -1;
     bool rewardedPictured_ = false;
+    double giftSince_ = -1;  // when the watched video had gone
     std::optional<Vec2> pressedAt_;
     AutoPlayer bot_;
 };
