@@ -132,6 +132,99 @@ TEST(Gold, ABalanceTooShortOnlyPulsesTheGoldDisplay) {
     EXPECT_EQ(whole.store.transactions, writes);
 }
 
+// The balance after each landing of one grant, and how many landings rang.
+struct Landings {
+    std::vector<int> shares;
+    int rang = 0;
+};
+
+Landings FlyGold(WholeGame& whole, int total, int count) {
+    GameManager& game = *GameManager::Instance(whole.scene);
+    const int sounds = whole.heard.Count("gold_earn");
+    int last = game.GetDataInGame().gold;
+    game.StartRoutine(game.ShowGoldReward(total, {0, 0, 0}, count));
+    Landings seen;
+    for (int i = 0; i < 3 * 60; ++i) {
+        whole.Wait(1 / 60.f);
+        const int gold = game.GetDataInGame().gold;
+        if (gold != last) seen.shares.push_back(gold - last);
+        last = gold;
+    }
+    seen.rang = whole.heard.Count("gold_earn") - sounds;
+    return seen;
+}
+
+TEST(Gold, AGrantSplitsIntoThirdsTheLastTakingTheRestAndEachPositiveShareRings) {
+    struct Case {
+        int total, count;
+        std::vector<int> shares;
+    };
+    for (const Case& c :
+         {Case{25, 3, {8, 8, 9}}, Case{10, 3, {3, 3, 4}}, Case{10, 1, {10}}, Case{2, 3, {2}}}) {
+        SCOPED_TRACE(std::to_string(c.total) + " in " + std::to_string(c.count));
+        WholeGame whole{1};
+        const int before = GameManager::Instance(whole.scene)->GetDataInGame().gold;
+        const Landings seen = FlyGold(whole, c.total, c.count);
+        EXPECT_EQ(seen.shares, c.shares);
+        EXPECT_EQ(seen.rang, static_cast<int>(c.shares.size()));
+        EXPECT_EQ(FromJsonText<DataInGame>(whole.store.Get("DataInGame"))->gold, before + c.total);
+    }
+}
+
+TEST(Gold, NothingGainedRingsNothingAndASpendIsSilentAndSaved) {
+    WholeGame whole{1};
+    GameManager& game = *GameManager::Instance(whole.scene);
+    const int gold = game.GetDataInGame().gold;
+    const int writes = whole.store.transactions;
+    game.UpdateGold(0, true);
+    EXPECT_EQ(whole.store.transactions, writes);
+    game.UpdateGold(-40, false);
+    EXPECT_EQ(game.GetDataInGame().gold, gold - 40);
+    EXPECT_EQ(game.goldText->text, std::to_string(gold - 40));
+    EXPECT_EQ(FromJsonText<DataInGame>(whole.store.Get("DataInGame"))->gold, gold - 40);
+    // A spender that skipped CanBuy never shows a debt.
+    game.UpdateGold(-gold, false);
+    EXPECT_EQ(game.GetDataInGame().gold, 0);
+    EXPECT_EQ(game.goldText->text, "0");
+    EXPECT_TRUE(whole.log.Contains("would leave a debt"));
+    EXPECT_EQ(whole.heard.Count("gold_earn"), 0);
+}
+
+TEST(Gold, TwoGrantsCloseTogetherFlySeparateIconsAndBothArriveInFull) {
+    WholeGame whole{1};
+    GameManager& game = *GameManager::Instance(whole.scene);
+    const int before = game.GetDataInGame().gold;
+    game.StartRoutine(game.ShowGoldReward(30, {0, 0, 0}, 3));
+    whole.Wait(0.1f);
+    game.StartRoutine(game.ShowGoldReward(20, {0, 0, 0}, 3));
+    whole.Wait(3);
+    EXPECT_EQ(game.GetDataInGame().gold, before + 50);
+    EXPECT_EQ(AssetManager::Instance(whole.scene)->goldMoveEffects.size(), 6u);
+    // Reused icons carry one landing handler each: a third grant adds its amount once.
+    game.StartRoutine(game.ShowGoldReward(9, {0, 0, 0}, 3));
+    whole.Wait(3);
+    EXPECT_EQ(game.GetDataInGame().gold, before + 59);
+}
+
+TEST(Gold, NoGiftsConfiguredGivesNothingWithOneLine) {
+    WholeGame whole{1};
+    GameManager& game = *GameManager::Instance(whole.scene);
+    game.dataGifts.clear();
+    const DataInGame before = game.GetDataInGame();
+    game.StartRoutine(game.EarnGift(game.RandomDataGift(), {0, 0, 0}, 0));
+    whole.Wait(2);
+    EXPECT_EQ(whole.log.Count("no gifts configured"), 1);
+    EXPECT_EQ(game.GetDataInGame().gold, before.gold);
+    EXPECT_EQ(game.GetDataInGame().boosterUndo, before.boosterUndo);
+}
+
+TEST(Gold, TextUtilities) {
+    EXPECT_EQ(GameManager::ConvertNumber(7), "07");
+    EXPECT_EQ(GameManager::ConvertNumber(0), "00");
+    EXPECT_EQ(GameManager::ConvertNumber(10), "10");
+    EXPECT_EQ(GameManager::CreateTextColor("hint", Color{1, 0.5f, 0, 1}), "<color=#FF8000FF>hint</color>");
+}
+
 TEST(FlyingIcons, IdleIconsAreReusedInPoolOrderAndAFlightEndsOnItsTarget) {
     WholeGame whole{1};
     AssetManager& assets = *AssetManager::Instance(whole.scene);
