@@ -18,7 +18,7 @@ namespace {
 constexpr float kFlyingIcon = 96;
 constexpr float kGiftIcon = 160;
 // Where the booster buttons stand, under the tray: centres from the bottom middle of the screen.
-constexpr Vec2 kBoosterPoints[3] = {{-270, 150}, {0, 150}, {270, 150}};
+constexpr Vec2 kBoosterPoints[3] = {{-270, 215}, {0, 215}, {270, 215}};
 
 ResourcesMoveEffect* Template(GameObject& layer, const char* name, std::shared_ptr<const Sprite> icon) {
     GameObject* object = Node(layer, name, {0.5f, 0.5f}, {kFlyingIcon, kFlyingIcon});
