@@ -175,6 +175,30 @@ TEST(ResultPopup, GiftOpensOnceForAVideoWatchedToTheEnd) {
     EXPECT_EQ(f.ads.Count("ShowRewardedAd"), 2);
 }
 
+// A video still running when the player moved on answers into the next level's result: it paid for the
+// last box, not this one.
+TEST(ResultPopup, AnAnswerThatComesAfterTheNextShowingGrantsNothing) {
+    ResultFixture f;
+    f.game->dataGifts = {{"Gold 10", 0, nullptr, 10}};
+    f.ads.SetRewardedReady(true);
+    const int gold = f.game->GetDataInGame().gold;
+    f.ShowResult(false, 3);
+    f.At(4.5f);
+    f.popup->OnEventEarnReward();
+    f.popup->Hide(false);
+    f.At(6);
+    f.ShowResult(false, 3);
+    ASSERT_TRUE(f.ads.FinishRewarded(true));
+    f.At(2);
+    EXPECT_EQ(f.game->GetDataInGame().gold, gold);
+
+    f.At(4.5f);
+    f.popup->OnEventEarnReward();
+    ASSERT_TRUE(f.ads.FinishRewarded(true));
+    f.At(6);
+    EXPECT_EQ(f.game->GetDataInGame().gold, gold + 10);
+}
+
 TEST(ResultPopup, ShowingAgainPutsTheStarsBackInTheirSlotsAndTheBoxAtRest) {
     ResultFixture f;
     f.ShowResult(false, 3);
