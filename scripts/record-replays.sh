@@ -28,7 +28,7 @@ if [ "$traces_only" = 0 ]; then
     record won-level --seed 11 --level 2 --autoplay 1
     record lost-level --seed 12 --level 3 --autoplay 1 --bot lose
     # The menu, Play, level 1 won, Home, the menu again: the run ends on a frame count, soon after Home.
-    record menu-level-home --seed 13 --autoplay 2 --bot home --frames 920
+    record menu-level-home --seed 13 --autoplay 2 --bot home --frames 830
 fi
 for rec in "$dir"/*.rec; do
     "$bin" --headless --replay "$rec" --trace "${rec%.rec}.trace" >/dev/null 2>"$work/log" || { cat "$work/log"; exit 1; }

@@ -7,6 +7,7 @@
 #include "app/BoardFraming.h"
 #include "app/TrayVisual.h"
 #include "app/screens/GiftLayout.h"
+#include "app/screens/IconSprites.h"
 #include "app/screens/LayoutKit.h"
 #include "app/screens/NoticeLayout.h"
 #include "app/screens/PlayScreens.h"
@@ -17,10 +18,12 @@
 #include "game/BoosterManager.h"
 #include "game/DataGameContainer.h"
 #include "game/GameManager.h"
+#include "game/TutorialManager.h"
 #include "popups/ResultPopup.h"
 #include "runtime/core/Scene.h"
 #include "runtime/platform/AudioSource.h"
 #include "runtime/render/ShapeSprites.h"
+#include "runtime/render/SpriteRenderer.h"
 #include "runtime/ui/Canvas.h"
 #include "runtime/ui/CanvasScaler.h"
 #include "runtime/ui/EventSystem.h"
@@ -37,6 +40,19 @@
 namespace tritile {
 
 namespace {
+
+// The guide's pointing hand, above every tile (the tray's and an undo's included), its fingertip just below
+// the centre of the tile it points at.
+void BuildTutorial(GameObject& board, GameObject& managers) {
+    constexpr float kHandSize = 0.9f;  // world units; a tile is 0.66
+    constexpr int kHandSorting = 40000;
+    GameObject* hand = board.CreateChild("Tutorial Hand");
+    auto* picture = hand->AddComponent<SpriteRenderer>(HandIcon(kHandSize * 100), Vec2{kHandSize, kHandSize});
+    picture->sortingOrder = kHandSorting;
+    auto* tutorial = managers.AddComponent<TutorialManager>();
+    tutorial->handPosition = hand;
+    tutorial->handOffset = {(0.5f - kHandTip.x) * kHandSize, (kHandTip.y - 0.5f) * kHandSize - 0.08f, 0};
+}
 
 // A canvas with the game's scaler: in portrait it follows the width, on wider screens the height.
 GameObject* MakeCanvas(Scene& scene, const char* name, int order, RenderMode mode) {
@@ -163,8 +179,7 @@ GameLayout BuildGameLayout(Scene& scene) {
     playing->tilesPointSelectNormal = normal.anchors;
     playing->tilesPointSelectDaily = daily.anchors;
     auto* game = managers->AddComponent<GameManager>();
-    // The guided first level comes with the tutorial; until then a new player starts with the clock running.
-    game->dataInGameDefault.tutorial = false;
+    BuildTutorial(*board, *managers);
     BuildHeader(*headerLayer, *game);
     const PlayScreens screens =
         BuildPlayScreens(scene, {screenLayer, headerLayer, normal.holder, daily.holder}, *game);

@@ -3,6 +3,7 @@
 #include "common/GameMode.h"
 #include "game/DataGameContainer.h"
 #include "game/GameManager.h"
+#include "game/TutorialManager.h"
 #include "runtime/core/Scene.h"
 #include "ui/ScreenManager.h"
 
@@ -42,6 +43,11 @@ std::string PlaySession::CheckStart(Scene& scene, std::optional<int> campaignLev
 
 bool PlaySession::InPlay() const {
     return OnScreen(scene(), "game") && !game_.get()->IsPlayingAnimation;
+}
+
+bool PlaySession::Guiding() const {
+    const TutorialManager* tutorial = scene().FindComponent<TutorialManager>();
+    return tutorial && tutorial->IsGuiding();
 }
 
 bool PlaySession::Overdue() const {
@@ -94,6 +100,11 @@ Routine PlaySession::Watch() {
         const std::string level = started_ ? LevelName() : "";  // this one until the next set-up
         // Conditions capture at most two pointers: g++ 12 frees a WaitUntil's condition twice when it does
         // not fit std::function's own buffer.
+        if (started_ && !tutorialPictured_ && Guiding()) {
+            // The guided first level, once: the hand over the dimmed board, before the first guided pick.
+            tutorialPictured_ = true;
+            if (onMoment) onMoment("tutorial");
+        }
         co_await Wait(started_ ? 3.f : 0.f);
         if (started_ && !resultIn_ && onMoment) onMoment(level + "-mid");
         co_await WaitUntil{[this] { return !started_ || resultIn_ || Overdue(); }};

@@ -28,7 +28,8 @@ class PlaySession : public MonoHandler {
     std::function<void(const std::string&)> onResultLine;
     std::function<void()> onFinished;
     std::function<void()> onGaveUp;  // after a "given up" line: someone should take the player home
-    // Called with a picture's name: "menu", "level-3-mid", "level-3-end", "result-level-3", "daily-2-mid"...
+    // Called with a picture's name: "menu", "tutorial", "level-3-mid", "level-3-end", "result-level-3",
+    // "daily-2-mid"...
     std::function<void(const std::string& name)> onMoment;
 
     int levelsPlayed() const { return played_; }
@@ -49,6 +50,7 @@ class PlaySession : public MonoHandler {
     bool CountPlayed();
     bool InPlay() const;   // a level's board is dealt and on screen
     bool Overdue() const;  // the frame budget since begun_ is spent
+    bool Guiding() const;  // the guided first level's hand is out
 
     Ref<GameManager> game_;
     int subscription_ = 0;
@@ -56,6 +58,7 @@ class PlaySession : public MonoHandler {
     bool resultIn_ = false;
     std::int64_t begun_ = 0;
     bool started_ = false, gaveUp_ = false;
+    bool tutorialPictured_ = false;
     std::array<int, 3> result_{};
 };
 

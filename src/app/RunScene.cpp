@@ -53,7 +53,10 @@ std::optional<int> RunScene::Build(ProgramServices& s) {
     sc.Provide<AppServices>(s.app.get());
     if (s.calendar) sc.Provide<CalendarClock>(s.calendar.get());
     if (options.ads == AdsMode::Simulated) {
-        sc.Provide<AdProvider>(sc.CreateObject("Ads")->AddComponent<SimulatedAdProvider>());
+        auto* ads = sc.CreateObject("Ads")->AddComponent<SimulatedAdProvider>();
+        // The tour pictures the interstitial over its first result, which a player meets from the third on.
+        if (!options.tourDir.empty()) ads->interstitialsHeldBack = 0;
+        sc.Provide<AdProvider>(ads);
     } else {
         noAds = std::make_unique<NoAdProvider>();
         sc.Provide<AdProvider>(noAds.get());

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "game/GameManager.h"
+#include "game/TutorialManager.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Input.h"
 #include "runtime/core/Scene.h"
@@ -131,10 +132,20 @@ void TourGuide::Feed(Scene& scene, Input& input) {
             return;
         case Step::Board:
             if (!OnScreen(scene, "game") || !game || game->IsPlayingAnimation) since_ = now;
-            if (now - since_ >= settle) {
-                Picture("game");
-                Next(Step::Win, now);
+            if (now - since_ < settle) return;
+            if (const TutorialManager* tutorial = scene.FindComponent<TutorialManager>();
+                tutorial && tutorial->IsGuiding()) {
+                // A new player's first level is the guided one: its picture, then the bot follows the
+                // hand, and the board is pictured again once it is released.
+                if (pictured_ == 0)
+                    Picture("tutorial");
+                else
+                    bot_.Feed(scene, input);
+                since_ = now;
+                return;
             }
+            Picture("game");
+            Next(Step::Win, now);
             return;
         case Step::Win:
         case Step::Lose:

@@ -11,6 +11,7 @@
 #include "board/TileImageData.h"
 #include "board/TileObj.h"
 #include "board/TilePool.h"
+#include "board/TutorialGuide.h"
 #include "common/ConstValue.h"
 #include "common/MyExtensions.h"
 #include "runtime/core/Camera.h"
@@ -32,6 +33,10 @@ namespace {
 constexpr std::uint32_t kTileLayerMask = 1u;  // hit areas of layer 0
 
 }  // namespace
+
+TutorialGuide* PlayingManager::Guide() const {
+    return RegisteredInterface<TutorialGuide>(scene());
+}
 
 BoardHub* PlayingManager::Game() const {
     // Looked up by registration only: a scene without the hub (the lock tests) plays on without warnings.
@@ -109,10 +114,17 @@ Routine PlayingManager::Setup() {
     co_await Wait(kSetupLockDelay);
     for (std::size_t i = 0; i < tilesOnLevel.size(); ++i) tilesOnLevel[i]->TileCanClick();
     co_await Wait(kSetupEndDelay);
-    // TutorialManager ActiveTutorial(tilesCanClick), 1 s later when the record's tutorial flag is set, goes
-    // here once the tutorial exists.
     SetAutoFit(0.02f, true);
-    if (BoardHub* game = Game()) game->IsPlayingAnimation = false;
+    BoardHub* game = Game();
+    if (game && game->TutorialFlag()) {
+        // Taps wait for the guide: a pick before it began could break the threes it is about to point at.
+        Timer::Schedule(*this, kTutorialDelay, [this] {
+            if (TutorialGuide* guide = Guide()) guide->ActiveTutorial(tilesCanClick);
+            if (BoardHub* hub = Game()) hub->IsPlayingAnimation = false;
+        });
+    } else if (game) {
+        game->IsPlayingAnimation = false;
+    }
 }
 
 void PlayingManager::LeaveRefusedLevel() {
@@ -289,8 +301,7 @@ void PlayingManager::SetSelectedTile(TileObj* tileClicked, bool hint) {
     ++tileSelectCount;
     std::erase(tilesCanClick, tileClicked);
     std::erase(tilesOnLevel, tileClicked);
-    // TutorialManager NextTutorial, when the record's tutorial flag is set, goes here once the tutorial
-    // exists.
+    if (TutorialGuide* guide = Guide(); guide && game && game->TutorialFlag()) guide->NextTutorial();
 }
 
 int PlayingManager::FindTileSameID(int id) const {
@@ -383,6 +394,10 @@ void PlayingManager::RefeshPositonSelectTile() {
         tile->SetSelected(static_cast<int>(i), false);
     }
     tileSelectCount = static_cast<int>(tilesSelected.size());
+    // The tray's rearranging frees the board neighbours of its tiles again; during the guide only the tile
+    // under the hand may be picked.
+    if (TutorialGuide* guide = Guide(); guide && Game() && Game()->TutorialFlag())
+        guide->RefeshTileTutorial();
 }
 
 // ---- end of play ------------------------------------------------------------------------------------------

@@ -23,13 +23,15 @@ namespace tritile {
 
 class GameObject;
 class TileObj;
+class TutorialGuide;
 
 class PlayingManager : public SingletonComponent<PlayingManager> {
   public:
     static constexpr float kSetupLinkDelay = 0.2f;  // deal, then the tiles look around
     static constexpr float kSetupLockDelay = 0.01f;
     static constexpr float kSetupEndDelay = 0.1f;
-    static constexpr float kRemoveDelay = 0.23f;     // a pick's removal step
+    static constexpr float kTutorialDelay = 1.f;  // the guide starts this long after the set-up's last step
+    static constexpr float kRemoveDelay = 0.23f;  // a pick's removal step
     static constexpr float kRemoveDelayHint = 0.6f;  // the hint booster's picks fly slower
     static constexpr float kEffectDelay = 0.1f;      // a matched tile waits, grows, then shrinks away
     static constexpr float kEffectGrow = 0.1f;
@@ -98,7 +100,8 @@ class PlayingManager : public SingletonComponent<PlayingManager> {
   private:
     // The hub as the board sees it: the dozen members the board uses, null in a scene without one.
     BoardHub* Game() const;
-    double Now() const;  // game time, seconds
+    TutorialGuide* Guide() const;  // the guided first level; null in a scene without one
+    double Now() const;            // game time, seconds
     void PlaySound(const std::string& name) const;
     Routine Setup();
     // A level whose layout is refused: back to the screen the player came from.

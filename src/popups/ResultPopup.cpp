@@ -73,7 +73,10 @@ void ResultPopup::OnShowing(const PopupData& inData) {
     const bool won = game && !game->IsGameOver;
     SetObjectActive(eff_win, won);
     SetTitle();
-    if (game) game->GetDataInGame().tutorial = false;  // the guided first level is over, won or lost
+    if (game && game->GetDataInGame().tutorial) {
+        game->GetDataInGame().tutorial = false;  // the guided first level is over, won or lost
+        game->SaveData();                        // at once: a crash must not bring the guide back
+    }
     const bool normal = !game || game->GetGameMode() == GameMode::NORMAL;
     for (const Ref<GameObject>& next : buttonNextObjs) SetActive(next, won);
     for (const Ref<GameObject>& home : buttonHomeObjs) SetActive(home, !won || normal);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "board/PlayingManager.h"
 #include "game/DataGameContainer.h"
 #include "game/GameManager.h"
+#include "game/TutorialManager.h"
 #include "runtime/platform/Json.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Canvas.h"
@@ -28,6 +30,34 @@ TEST(BotScenario, TheBotWinsTheFirstLevelByTapsAndItsStatsAreStored) {
     EXPECT_EQ(stats.rfind("{\"star\":3,\"bestTime\":", 0), 0u) << stats;
     EXPECT_NE(stats.find(",\"isComplete\":true}"), std::string::npos) << stats;
     EXPECT_EQ(GameManager::Instance(game.scene)->GetDataInGame().lastLevel, 1);
+}
+
+// From a fresh save the first level is the guided one: the bot picks only the tile under the hand, the guide
+// ends on its own, and the record's flag is stored cleared.
+TEST(BotScenario, ANewPlayersFirstLevelIsGuidedAndTheBotFollowsTheHand) {
+    WholeGame game(1);
+    const auto* tutorial = game.scene.FindComponent<TutorialManager>();
+    const auto* playing = PlayingManager::Instance(game.scene);
+    ASSERT_NE(tutorial, nullptr);
+    int guidedPicks = 0, otherPicks = 0;
+    const TileObj* pointed = nullptr;
+    std::vector<TileObj*> before;
+    game.PlayUntil(
+        [&] {
+            for (const TileObj* tile : before)
+                if (pointed && std::find(playing->tilesOnLevel.begin(), playing->tilesOnLevel.end(), tile) ==
+                                   playing->tilesOnLevel.end())
+                    ++(tile == pointed ? guidedPicks : otherPicks);
+            before = playing->tilesOnLevel;
+            pointed = tutorial->CurrentTile();
+            return !game.lines.empty();
+        },
+        180);
+    EXPECT_EQ(guidedPicks, 6) << "the first level's six free tiles are two threes";
+    EXPECT_EQ(otherPicks, 0);
+    ASSERT_EQ(game.lines.size(), 1u);
+    EXPECT_EQ(game.lines[0].rfind("level 1: won, 3 stars, ", 0), 0u) << game.lines[0];
+    EXPECT_NE(game.store.Get("DataInGame").find(R"("tutorial":false)"), std::string::npos);
 }
 
 TEST(BotScenario, TheSameSeedPlaysTheSameGame) {

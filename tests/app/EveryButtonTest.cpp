@@ -70,6 +70,9 @@ std::string Where(WholeGame& game) {
     std::string where = ScreenManager::Instance(game.scene)->CurrentScreenId() + " / " +
                         (popups->IsPopupOpen() ? popups->LastPopupOpen() : "-") + " /";
     for (const std::string& name : VisibleButtons(game)) where += " " + name;
+    // The guided first level cannot be lost (only the tile under the hand can be picked): the boards after
+    // it are other places to explore.
+    if (GameManager::Instance(game.scene)->TutorialFlag()) where += " (guided)";
     return where;
 }
 

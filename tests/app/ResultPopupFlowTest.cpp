@@ -45,8 +45,9 @@ TEST(ResultPopupFlow, TheBackKeyDoesNotStrandThePlayerOnAnEmptyBoard) {
 // The interstitial card that opens over the result takes the back key and closes itself; the popup stays.
 TEST(ResultPopupFlow, TheBackKeyClosesTheAdvertOverThePopupAndOnlyThat) {
     WholeGame game(5, {}, /*simulatedAds=*/true);
-    WinTheFirstLevel(game);
     auto* ads = game.scene.FindComponent<SimulatedAdProvider>();
+    ads->interstitialsHeldBack = 0;  // a player meets it from the third result on
+    WinTheFirstLevel(game);
     ASSERT_TRUE(ads->interstitialVisible());
     game.Wait(1);
     game.BackKey();

@@ -140,6 +140,7 @@ TEST(ResultPopup, EveryShowingAsksForAnInterstitialAndEndsTheTutorial) {
     f.game->dataInGame.tutorial = true;
     f.ShowResult(false, 1);
     EXPECT_FALSE(f.game->dataInGame.tutorial);
+    EXPECT_NE(f.store.Get("DataInGame").find(R"("tutorial":false)"), std::string::npos);  // saved at once
     f.At(0.5f);
     f.popup->Hide(false);
     EXPECT_FALSE(f.popup->eff_win->gameObject()->activeSelf());

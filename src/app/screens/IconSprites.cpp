@@ -205,4 +205,22 @@ Sprite ShuffleIcon(float size) {
     });
 }
 
+Sprite HandIcon(float size) {
+    return IconSprite(Key("hand", size, Color::White()), {size, size}, [](Vec2 u) {
+        // Distance outside the hand's outline (negative inside): the finger, three folded fingers, the thumb
+        // and the palm, so one dark rim goes round them all.
+        const float finger = SegmentDistance(u, {0.36f, 0.13f}, {0.36f, 0.56f}) - 0.09f;
+        float folded = 1;
+        for (const Vec2 knuckle : {Vec2{0.53f, 0.5f}, Vec2{0.67f, 0.53f}, Vec2{0.8f, 0.58f}})
+            folded = std::min(folded, SegmentDistance(u, knuckle, knuckle + Vec2{0, 0.12f}) - 0.075f);
+        const float thumb = SegmentDistance(u, {0.3f, 0.7f}, {0.15f, 0.55f}) - 0.075f;
+        const bool palm = InRoundedBox(u, {0.27f, 0.5f}, {0.87f, 0.93f}, 0.16f);
+        const float shape = palm ? -1.f : std::min({finger, folded, thumb});
+        if (shape > 0.035f) return Color::Clear();
+        if (shape > 0) return Color::Hex(0x3a2a20);
+        // Lit from the upper left, as the coin is.
+        return Lerp(Color::White(), Color::Hex(0xd9dde6), std::clamp((u.x + u.y - 0.5f) / 1.2f, 0.f, 1.f));
+    });
+}
+
 }  // namespace tritile

@@ -1,8 +1,8 @@
 #pragma once
 // The interface's small pictures, painted by code at whatever size they are shown: a gear, a pause sign, a
-// play arrow, a back arrow, a house, a padlock, a coin, a calendar page and the three boosters. Each is
-// described in unit coordinates (0 to 1 across, 0 to 1 down) by the colour of each point, and painted with 4
-// x 4 samples a pixel, so any outline comes out smooth.
+// play arrow, a back arrow, a house, a padlock, a coin, a calendar page, the three boosters and the
+// tutorial's pointing hand. Each is described in unit coordinates (0 to 1 across, 0 to 1 down) by the colour
+// of each point, and painted with 4 x 4 samples a pixel, so any outline comes out smooth.
 #include <functional>
 #include <string>
 
@@ -29,5 +29,8 @@ Sprite CalendarIcon(float size);
 Sprite UndoIcon(float size);
 Sprite HintIcon(float size);
 Sprite ShuffleIcon(float size);
+// A white gloved hand pointing up; its fingertip is at kHandTip.
+Sprite HandIcon(float size);
+inline constexpr Vec2 kHandTip{0.36f, 0.04f};
 
 }  // namespace tritile

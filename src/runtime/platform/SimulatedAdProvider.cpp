@@ -115,8 +115,17 @@ void SimulatedAdProvider::HideBanner() {
     if (banner_) banner_->SetActive(false);
 }
 
+bool SimulatedAdProvider::InterstitialAllowed() {
+    if (++interstitialRequests_ <= interstitialsHeldBack) return false;
+    const Ticks now = scene().time().now;
+    return !lastInterstitial_ || Reached(now - *lastInterstitial_, ToTicks(interstitialGap));
+}
+
 void SimulatedAdProvider::ShowInterstitialAd() {
-    if (!started_ || !interstitial_ || pending_) return;  // never over a video
+    if (!started_ || !interstitial_) return;
+    // A request over a video still counts as one of the run's; the card never shows over a video.
+    if (!InterstitialAllowed() || pending_) return;
+    lastInterstitial_ = scene().time().now;
     interstitial_->SetActive(true);
     TraceEvent(scene(), "advert_shown", {{"kind", "interstitial"}});
 }

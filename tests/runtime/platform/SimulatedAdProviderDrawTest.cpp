@@ -40,6 +40,7 @@ class SimulatedAdDrawing : public testing::TestWithParam<Vec2> {
         board->rect()->Stretch();
         board->AddComponent<Image>()->color = Color::Hex(0xFF0000);
         ads = scene.CreateObject("Ads")->AddComponent<SimulatedAdProvider>();
+        ads->interstitialsHeldBack = 0;  // each card on its first request, to be drawn
         ads->StartAds();
     }
 

@@ -83,6 +83,7 @@ TEST_F(SimulatedAds, TheInterstitialCoversTheGameUntilClosed) {
     Frame();
 
     ads->StartAds();
+    ads->interstitialsHeldBack = 0;  // the card at once; when it may show is tested below
     ads->ShowInterstitialAd();
     Frame();
     ASSERT_TRUE(ads->interstitialVisible());
@@ -194,6 +195,7 @@ TEST_F(SimulatedAds, TheBackKeyClosesTheCardOnShowAndGoesNoFurther) {
         auto* provider = s.CreateObject("Ads")->AddComponent<SimulatedAdProvider>();
         auto* game = s.CreateObject("Game")->AddComponent<BackKeyWatcher>();
         provider->StartAds();
+        provider->interstitialsHeldBack = 0;
         std::vector<bool> watched;
         if (card == Card::Interstitial) provider->ShowInterstitialAd();
         if (card == Card::Rewarded) provider->ShowRewardedAd([&](bool w) { watched.push_back(w); });
@@ -206,4 +208,35 @@ TEST_F(SimulatedAds, TheBackKeyClosesTheCardOnShowAndGoesNoFurther) {
         EXPECT_EQ(game->seen, card == Card::None ? 1 : 0) << static_cast<int>(card);
         EXPECT_EQ(watched, card == Card::Rewarded ? std::vector<bool>{false} : std::vector<bool>{});
     }
+}
+
+// Whatever the game asks: no interstitial for the first two requests of a run (the game asks at every
+// result), then at most one per three minutes of game time.
+TEST_F(SimulatedAds, InterstitialsSkipTheFirstTwoResultsThenComeAtMostOncePerThreeMinutes) {
+    ads->StartAds();
+    struct Ask {
+        float at;  // seconds of game time since the start
+        bool shown;
+    };
+    const std::vector<Ask> asks{{5, false},   {40, false}, {60, true},      {70, false},
+                                {239, false}, {240, true}, {240.5f, false}, {500, true}};
+    for (const Ask& ask : asks) {
+        while (scene.time().now < ToTicks(ask.at)) Frame();
+        ads->ShowInterstitialAd();
+        EXPECT_EQ(ads->interstitialVisible(), ask.shown) << "asked at " << ask.at << " s";
+        if (ads->interstitialVisible()) ads->interstitialCloseButton()->Click();
+    }
+}
+
+// A request while a video plays still counts as one of the run's, and shows nothing.
+TEST_F(SimulatedAds, ARequestOverAVideoCountsAndShowsNothing) {
+    ads->StartAds();
+    ads->ShowInterstitialAd();
+    ads->ShowInterstitialAd();
+    Watch();
+    ads->ShowInterstitialAd();
+    EXPECT_FALSE(ads->interstitialVisible());
+    scene.Advance(5.f, kFrame);
+    ads->ShowInterstitialAd();  // the fourth: the third was never shown, so nothing holds this one back
+    EXPECT_TRUE(ads->interstitialVisible());
 }
