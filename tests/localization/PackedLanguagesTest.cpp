@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <fstream>
 #include <map>
@@ -71,6 +72,7 @@ std::vector<char32_t> CodePoints(const std::string& text) {
 const std::map<std::string, std::set<std::string>> kSameAsEnglish = {
     {"DEUTSCH", {"level", "April", "August", "September", "November", "sound", "challenge"}},
     {"FRANÇAIS", {"score"}},
+    {"PORTUGUÊS (BRASIL)", {"ranking"}},  // the word Brazilian players use
 };
 
 // Texts on buttons, whose size is set for the English text.
@@ -96,15 +98,20 @@ struct TtfSession {
 
 }  // namespace
 
-TEST(PackedLanguages, EnglishFirstThenTheOtherLanguages) {
+TEST(PackedLanguages, EnglishFirstThenTheOtherLanguagesInTheirSavedOrder) {
     const std::vector<LanguageInfor> tables = PackedTables();
     ASSERT_GE(tables.size(), 4u);
     EXPECT_EQ(tables[0].name, "ENGLISH");
     EXPECT_EQ(tables[0].languageData, LanguageData());  // the same as the built-in table
     std::vector<std::string> names;
     for (const LanguageInfor& table : tables) names.push_back(table.name);
-    for (const char* name : {"DEUTSCH", "FRANÇAIS", "ESPAÑOL"})
-        EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
+    // A saved record keeps the language as a position here: new languages go at the end, none moves.
+    const std::vector<std::string> saved = {
+        "ENGLISH", "DEUTSCH", "FRANÇAIS", "ESPAÑOL", "РУССКИЙ", "PORTUGUÊS (BRASIL)", "ITALIANO", "TÜRKÇE"};
+    ASSERT_GE(names.size(), saved.size());
+    EXPECT_EQ(
+        std::vector<std::string>(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(saved.size())),
+        saved);
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
 }
 

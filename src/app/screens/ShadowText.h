@@ -1,5 +1,5 @@
 #pragma once
-// A label's drop shadow: a darker copy below it that takes over the label's text whenever code changes it.
+// A label's drop shadow: a darker copy below it that takes over the label's text and its shrinking to fit.
 #include "runtime/core/Component.h"
 #include "runtime/core/Ref.h"
 

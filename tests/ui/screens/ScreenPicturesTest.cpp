@@ -114,6 +114,14 @@ struct Pictures : TestServices {
     }
 
     void Advance(float seconds) { scene.Advance(seconds, kFrame); }
+    // The language tables the game ships, in place of the built-in English one.
+    void LoadShippedLanguages() {
+        std::ifstream in(std::string(TRITILE_SOURCE_ASSETS) + "/Language/Language.json", std::ios::binary);
+        std::stringstream packed;
+        packed << in.rdbuf();
+        texts.Add("Language/Language", packed.str());
+        game->LoadLanguage();
+    }
     void Save(const std::string& name) {
         backend.BeginFrame();
         layers->RenderFrame(backend.target());
@@ -253,14 +261,41 @@ TEST_P(ScreenPictures, EveryScreenAndTheResultPopupFitTheScreen) {
     p.Save("result_loss");
 }
 
+// The menu and the result popup, won, won in the daily challenge and lost, in every shipped language: every
+// label inside its rectangle (screen_menu_lang5_1080x1920.png, ...).
+TEST_P(ScreenPictures, TheMenuAndTheResultFitInEveryLanguage) {
+    Pictures p(*fonts, GetParam().width, GetParam().height);
+    p.LoadShippedLanguages();
+    ASSERT_GE(p.game->languageDataList.size(), 8u);
+    p.game->dataInGame.lastLevel = 6;
+    for (int language = 0; language < static_cast<int>(p.game->languageDataList.size()); ++language) {
+        const std::string tag = "lang" + std::to_string(language);
+        p.game->UpdateLanguage(language);
+        ASSERT_EQ(p.game->dataInGame.currentLanguage, language);
+        p.screens->Show("menu", false, true);
+        p.Advance(0.5f);
+        p.Save("menu_" + tag);
+
+        p.screens->Show("game", false, true);
+        p.ShowResult(false, 3, GameMode::NORMAL);
+        p.Advance(2.2f);
+        p.Save("result_stars_" + tag);
+        p.HideResult();
+        p.ShowResult(false, 3, GameMode::DAILY);
+        p.Advance(0.8f);
+        p.Save("result_daily_" + tag);
+        p.HideResult();
+        p.ShowResult(true, 0, GameMode::NORMAL);
+        p.Advance(1);
+        p.Save("result_loss_" + tag);
+        p.HideResult();
+    }
+}
+
 // The notice over the board in every shipped language, both its texts: readable, its text inside its pill.
 TEST_P(ScreenPictures, TheNoticeFitsInEveryLanguage) {
     Pictures p(*fonts, GetParam().width, GetParam().height);
-    std::ifstream in(std::string(TRITILE_SOURCE_ASSETS) + "/Language/Language.json", std::ios::binary);
-    std::stringstream packed;
-    packed << in.rdbuf();
-    p.texts.Add("Language/Language", packed.str());
-    p.game->LoadLanguage();
+    p.LoadShippedLanguages();
     ASSERT_GE(p.game->languageDataList.size(), 5u);
     p.screens->Show("game");
     p.game->ShowHeader({0, 3, 4, 6});
