@@ -6,6 +6,7 @@
 
 #include "app/BoardFraming.h"
 #include "app/TrayVisual.h"
+#include "app/screens/FreeGoldPopupLayout.h"
 #include "app/screens/GiftLayout.h"
 #include "app/screens/LayoutKit.h"
 #include "app/screens/NoticeLayout.h"
@@ -17,6 +18,7 @@
 #include "game/BoosterManager.h"
 #include "game/DataGameContainer.h"
 #include "game/GameManager.h"
+#include "popups/FreeGoldPopup.h"
 #include "popups/ResultPopup.h"
 #include "runtime/core/Scene.h"
 #include "runtime/platform/AudioSource.h"
@@ -172,6 +174,7 @@ GameLayout BuildGameLayout(Scene& scene) {
     RegisterPlayScreens(*screenManager, screens);
     auto* popups = managers->AddComponent<PopupManager>();
     popups->popupInfos.push_back({"result", BuildResultPopup(scene, *popupLayer)});
+    popups->popupInfos.push_back({kFreeGoldPopupId, BuildFreeGoldPopup(*popupLayer, *game)});
     managers->AddComponent<BoosterManager>();
     BuildGifts(*Stretched(*ui, "Flying Icons"), *screenLayer, *game, *assets);  // gold flies over the popups
     BuildNotice(*Stretched(*ui, "Notices"), *game);                             // over the popups
