@@ -54,6 +54,7 @@ FreeGoldPopup* BuildFreeGoldPopup(GameObject& canvas, GameManager& game) {
     // Wrapped, not shrunk: a language may say the offer in a long sentence.
     GameObject* offer = Node(panel, "Offer", {0.5f, 0.5f}, {720, 200}, {0, -160});
     Text* text = AddLabel(*offer, "", 46, palette::kInk, FontStyle::Regular);
+    text->wrap = true;
     popup->goldText = text;
 
     MakeWatchVideoButton(panel, "Watch Free Gold", {460, 132}, {0, -365},
