@@ -6,6 +6,7 @@
 
 #include "app/BoardFraming.h"
 #include "app/TrayVisual.h"
+#include "app/screens/FreeGoldPopupLayout.h"
 #include "app/screens/GiftLayout.h"
 #include "app/screens/IconSprites.h"
 #include "app/screens/LayoutKit.h"
@@ -19,6 +20,7 @@
 #include "game/DataGameContainer.h"
 #include "game/GameManager.h"
 #include "game/TutorialManager.h"
+#include "popups/FreeGoldPopup.h"
 #include "popups/ResultPopup.h"
 #include "runtime/core/Scene.h"
 #include "runtime/platform/AudioSource.h"
@@ -187,6 +189,7 @@ GameLayout BuildGameLayout(Scene& scene) {
     RegisterPlayScreens(*screenManager, screens);
     auto* popups = managers->AddComponent<PopupManager>();
     popups->popupInfos.push_back({"result", BuildResultPopup(scene, *popupLayer)});
+    popups->popupInfos.push_back({kFreeGoldPopupId, BuildFreeGoldPopup(*popupLayer, *game)});
     managers->AddComponent<BoosterManager>();
     BuildGifts(*Stretched(*ui, "Flying Icons"), *screenLayer, *game, *assets);  // gold flies over the popups
     BuildNotice(*Stretched(*ui, "Notices"), *game);                             // over the popups

@@ -104,6 +104,22 @@ void TourGuide::Result(Scene& scene, Input& input, double now, bool won) {
         Next(Step::Home, now);
 }
 
+void TourGuide::FreeGold(Scene& scene, Input& input, double now) {
+    const PopupManager* popups = PopupManager::Instance(scene);
+    const Popup* offer = popups ? popups->GetPopupById("freegold") : nullptr;
+    const bool settled = offer && offer->isShowing && !offer->isPlayingAnimation;
+    if (pictured_ == 0) {
+        if (!settled) since_ = now;
+        if (now - since_ >= settle) Picture("free-gold");
+    } else if (pictured_ == 1 && Tap(scene, input, "Close Free Gold")) {
+        ++pictured_;
+        since_ = now;
+    } else if (pictured_ == 2 && !(offer && offer->isShowing) && now - since_ >= settle) {
+        Next(Step::Done, now);
+        if (onFinished) onFinished();
+    }
+}
+
 void TourGuide::Feed(Scene& scene, Input& input) {
     if (pressedAt_) {  // a tap is a press and, one frame later, a release on the same spot
         input.PointerUp(*pressedAt_);
@@ -164,10 +180,10 @@ void TourGuide::Feed(Scene& scene, Input& input) {
             return;
         case Step::Home:
             if (!OnScreen(scene, "menu")) since_ = now;
-            if (now - since_ >= settle) {
-                Next(Step::Done, now);
-                if (onFinished) onFinished();
-            }
+            if (now - since_ >= settle && Tap(scene, input, "Gold")) Next(Step::FreeGold, now);
+            return;
+        case Step::FreeGold:
+            FreeGold(scene, input, now);
             return;
         case Step::Done:
             return;

@@ -2,8 +2,9 @@
 // Walks through every screen and popup the game has, as a player reaches them, and asks for a picture of each
 // once it has settled: the menu, the guided first level, the board, the interstitial advert over the result,
 // a won result with its stars and with its gift box, the rewarded video the box asks for, the gift it grants,
-// a lost result, and home again. It plays through the pointer like the bot (the bot wins the first level for
-// it, then loses the second on purpose). The frame loop feeds it before each frame, as it feeds the bot.
+// a lost result, home again, and the free-gold offer that a tap on the gold display opens there. It plays
+// through the pointer like the bot (the bot wins the first level for it, then loses the second on purpose).
+// The frame loop feeds it before each frame, as it feeds the bot.
 //
 // Later screens join the tour here: one more step, one more picture name.
 #include <functional>
@@ -35,7 +36,7 @@ class TourGuide {
     bool finished() const { return step_ == Step::Done; }
 
   private:
-    enum class Step { Menu, Board, Win, WinResult, Lose, LossResult, Home, Done };
+    enum class Step { Menu, Board, Win, WinResult, Lose, LossResult, Home, FreeGold, Done };
 
     void Next(Step step, double now);
     void Picture(const std::string& name);
@@ -43,6 +44,8 @@ class TourGuide {
     bool Tap(Scene& scene, Input& input, const std::string& name);
     // The result popup's steps: the advert over it first, then its pictures at their moments.
     void Result(Scene& scene, Input& input, double now, bool won);
+    // The free-gold offer over the menu: pictured once settled, then closed.
+    void FreeGold(Scene& scene, Input& input, double now);
 
     Step step_ = Step::Menu;
     double since_ = 0;  // since when the step's moment has been waited for

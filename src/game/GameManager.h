@@ -195,6 +195,10 @@ class GameManager : public SingletonComponent<GameManager>,
     // Flies `total` gold to the gold icon: one piece when `count` is 1, else three, 0.22 s apart.
     Routine ShowGoldReward(int total, Vec3 position, int count);
     void GoldMoveEffect(float value);  // one gold piece lands
+    // The free-gold watch button: asks for a rewarded video and, watched to the end, flies
+    // GOLD_FREE_WATCH_VIDEO gold from freeGoldPoint. Each request grants at most once, whatever the ad
+    // service answers.
+    void OnEventEarnFreeGold();
     // Scales an object to `scale` and back to `scaleOrigin`, `durationScale` seconds each way.
     Routine ScaleAnimation(Ref<GameObject> rectTransform, float scale, float scaleOrigin,
                            float durationScale);

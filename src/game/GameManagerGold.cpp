@@ -1,6 +1,7 @@
 // Gold, gifts and their flights to the gold display and the booster buttons.
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "common/BoosterType.h"
@@ -11,6 +12,8 @@
 #include "game/GameManager.h"
 #include "game/ResourcesMoveEffect.h"
 #include "runtime/core/GameObject.h"
+#include "runtime/core/Scene.h"
+#include "runtime/platform/AdProvider.h"
 #include "runtime/platform/EventTrace.h"
 #include "runtime/ui/ParticleBurst.h"
 #include "runtime/ui/Text.h"
@@ -157,6 +160,29 @@ void GameManager::GoldMoveEffect(float value) {
         burst->Emit(kLandingBurst);
     }
     StartRoutine(ScaleAnimation(goldIconPoint, 1.23f, 1, 0.07f));
+}
+
+void GameManager::OnEventEarnFreeGold() {
+    AdProvider* ads = scene().Service<AdProvider>();
+    if (!ads) {
+        log().Warning("[GameManager] OnEventEarnFreeGold: no ad service; no video, no free gold");
+        return;
+    }
+    const Ref<GameManager> self(this);
+    auto answered = std::make_shared<bool>(false);
+    ads->ShowRewardedAd([self, answered](bool watched) {
+        // A second answer to the same request is the ad service's fault; the video paid once.
+        if (*answered) {
+            if (self)
+                self->log().Warning("[GameManager] the free-gold video was reported again; no more gold");
+            return;
+        }
+        *answered = true;
+        if (!self || !watched) return;
+        const GameObject* from = self->freeGoldPoint.get();
+        const Vec3 position = from ? from->position() : self->gameObject()->position();
+        self->StartRoutine(self->ShowGoldReward(self->GOLD_FREE_WATCH_VIDEO, position, 3));
+    });
 }
 
 Routine GameManager::ScaleAnimation(Ref<GameObject> rectTransform, float scale, float scaleOrigin,

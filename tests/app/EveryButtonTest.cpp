@@ -131,15 +131,16 @@ void Explore(const std::string& record) {
                 paths.push_back(played);
             }
     }
-    // The explorer got round: the menu, the board and both results.
+    // The explorer got round: the menu, the board, both results and the free-gold offer.
     const auto reached = [&](const std::string& prefix) {
         return std::any_of(seen.begin(), seen.end(),
                            [&](const std::string& s) { return s.rfind(prefix, 0) == 0; });
     };
     EXPECT_TRUE(reached("menu / - /"));
     EXPECT_TRUE(reached("game / - /"));
-    EXPECT_TRUE(reached("game / result / Home Next"));  // a win
-    EXPECT_TRUE(seen.count("game / result / Home"));    // a loss
+    EXPECT_TRUE(reached("game / result / Home Next"));          // a win
+    EXPECT_TRUE(seen.count("game / result / Home"));            // a loss
+    EXPECT_TRUE(reached("menu / freegold / Close Free Gold"));  // from the gold display
 }
 
 }  // namespace

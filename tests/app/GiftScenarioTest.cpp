@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "GoldWatch.h"
 #include "WholeGame.h"
 #include "game/AssetManager.h"
 #include "game/GameManager.h"
@@ -16,16 +17,6 @@
 
 namespace tritile::test {
 namespace {
-
-// An ad service that reports every video watched twice, at once.
-class TwiceAnsweringAds : public ScriptedAdProvider {
-  public:
-    void ShowRewardedAd(RewardedCompletion completion) override {
-        calls.emplace_back("ShowRewardedAd");
-        completion(true);
-        completion(true);
-    }
-};
 
 struct GiftBox : ::testing::Test {
     WholeGame whole{2};
@@ -40,27 +31,17 @@ struct GiftBox : ::testing::Test {
     }
     int StoredGold() const { return FromJsonText<DataInGame>(whole.store.Get("DataInGame"))->gold; }
     DataInGame Stored() const { return *FromJsonText<DataInGame>(whole.store.Get("DataInGame")); }
-    // Every balance the gold label showed, frame by frame, for `seconds`.
-    std::vector<int> WatchBalance(float seconds) {
-        std::vector<int> seen{game.GetDataInGame().gold};
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-            whole.Wait(1 / 60.f);
-            const int gold = game.GetDataInGame().gold;
-            if (gold != seen.back()) seen.push_back(gold);
-            EXPECT_EQ(game.goldText->text, std::to_string(gold));
-        }
-        return seen;
-    }
 };
 
 TEST_F(GiftBox, AGoldGiftLandsInThreePiecesOnceEvenWhenTheVideoIsReportedTwice) {
     game.dataGifts = {{"Gold 25", 0, nullptr, 25}};
     WinUntilTheBoxInvites();
     TwiceAnsweringAds twice;
+    twice.SetRewardedReady(true);
     whole.scene.Provide<AdProvider>(&twice);
     const int before = game.GetDataInGame().gold;
     ASSERT_TRUE(whole.TapButton("Watch Video"));
-    EXPECT_EQ(WatchBalance(4), (std::vector<int>{before, before + 8, before + 16, before + 25}));
+    EXPECT_EQ(WatchBalance(whole, 4), (std::vector<int>{before, before + 8, before + 16, before + 25}));
     EXPECT_EQ(StoredGold(), before + 25);
 }
 

@@ -102,7 +102,11 @@ TEST(PackedLanguages, EnglishFirstThenTheOtherLanguagesInTheirSavedOrder) {
     const std::vector<LanguageInfor> tables = PackedTables();
     ASSERT_GE(tables.size(), 4u);
     EXPECT_EQ(tables[0].name, "ENGLISH");
-    EXPECT_EQ(tables[0].languageData, LanguageData());  // the same as the built-in table
+    // The same as the built-in table, but for the free-gold offer, which it splits around the amount.
+    LanguageData builtIn;
+    builtIn.freeGoldInfor_1 = tables[0].languageData.freeGoldInfor_1;
+    builtIn.freeGoldInfor_2 = tables[0].languageData.freeGoldInfor_2;
+    EXPECT_EQ(tables[0].languageData, builtIn);
     std::vector<std::string> names;
     for (const LanguageInfor& table : tables) names.push_back(table.name);
     // A saved record keeps the language as a position here: new languages go at the end, none moves.
@@ -150,6 +154,13 @@ TEST(PackedLanguages, EveryLanguageIsComplete) {
                 EXPECT_NE(text, english.*member.text) << name << " " << member.name << " left in English";
         }
     }
+}
+
+// The offer reads the first part, the amount, then the second part: a table that put the whole sentence in
+// both would say it twice around the number.
+TEST(PackedLanguages, TheFreeGoldOfferIsSplitAroundTheAmount) {
+    for (const LanguageInfor& table : PackedTables())
+        EXPECT_NE(table.languageData.freeGoldInfor_1, table.languageData.freeGoldInfor_2) << table.name;
 }
 
 TEST(PackedLanguages, ButtonTextsStayCloseToTheEnglishLength) {

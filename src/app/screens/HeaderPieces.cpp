@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/screens/FreeGoldPopupLayout.h"
 #include "app/screens/IconSprites.h"
 #include "app/screens/LayoutKit.h"
 #include "game/GameManager.h"
@@ -11,6 +12,7 @@
 #include "runtime/ui/Text.h"
 #include "ui/ButtonTarget.h"
 #include "ui/PopupManager.h"
+#include "ui/SoundButton.h"
 #include "ui/screens/MenuScreen.h"
 
 namespace tritile {
@@ -32,11 +34,30 @@ GameObject* CornerButton(Scene& scene, GameObject& canvas, const char* name, Spr
     return button;
 }
 
-GameObject* BuildGold(GameObject& canvas, GameManager& game) {
+// A tap on the gold display offers free gold; a small plus on its edge says it can be tapped. It tints
+// rather than shrinks when pressed, as it pulses its scale for gold that lands or is short.
+GameObject* BuildGold(Scene& scene, GameObject& canvas, GameManager& game) {
     GameObject* gold = Node(canvas, "Gold", {1, 1}, kGoldSize, kGoldAt);
-    AddImage(*gold, Share(RoundedRectSprite(kGoldSize, kGoldSize.y / 2,
-                                            Fill(Color::Hex(0x16343a, 0.62f), Color::Hex(0x0e2529, 0.62f), 3,
-                                                 Color::White().WithAlpha(0.35f)))));
+    Image* pill =
+        AddImage(*gold,
+                 Share(RoundedRectSprite(kGoldSize, kGoldSize.y / 2,
+                                         Fill(Color::Hex(0x16343a, 0.62f), Color::Hex(0x0e2529, 0.62f), 3,
+                                              Color::White().WithAlpha(0.35f)))),
+                 true);
+    auto* button = gold->AddComponent<Button>();
+    button->transition = ButtonTransition::ColorTint;
+    button->targetGraphic = pill;
+    button->onClick.AddListener([&scene] {
+        if (PopupManager* popups = PopupManager::Instance(scene)) popups->Show(kFreeGoldPopupId);
+    });
+    gold->AddComponent<SoundButton>();
+    GameObject* plus = Node(*gold, "Plus", {1, 0}, {44, 44}, {-6, 8});
+    AddImage(*plus,
+             Share(CircleSprite(44, Fill(palette::kGreenTop, palette::kGreenBottom, 3, palette::kGreenRim))));
+    AddImage(*Node(*plus, "Across", {0.5f, 0.5f}, {24, 7}),
+             Share(RoundedRectSprite({24, 7}, 3, Fill(Color::White()))));
+    AddImage(*Node(*plus, "Down", {0.5f, 0.5f}, {7, 24}),
+             Share(RoundedRectSprite({7, 24}, 3, Fill(Color::White()))));
     GameObject* coin = Node(*gold, "Coin", {0, 0.5f}, {84, 84}, {44, 0});
     AddImage(*coin, Share(CoinIcon(84)));
     GameObject* amount = Node(*gold, "Amount", {1, 0.5f}, {92, 64}, {-52, 1});
@@ -59,7 +80,7 @@ void BuildHeaderPieces(Scene& scene, GameObject& canvas, GameManager& game, Menu
         })->gameObject();
     game.headerObjs[2] = CornerButton(scene, canvas, "Settings", GearIcon(80, ink));
     game.headerObjs[4] = CornerButton(scene, canvas, "Pause", PauseIcon(80, ink));
-    GameObject* gold = BuildGold(canvas, game);
+    GameObject* gold = BuildGold(scene, canvas, game);
     game.headerObjs[5] = gold;
     game.headerObjs[6] = gold;
 }

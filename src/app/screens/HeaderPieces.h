@@ -4,7 +4,7 @@
 //   1  back to the main menu (level select, calendar)
 //   2  settings, on the main menu
 //   4  pause, which opens the settings, on the board screen
-//   5  the gold, on the main menu, the level select and the calendar
+//   5  the gold, on the main menu, the level select and the calendar; a tap offers free gold
 //   6  the gold again, on the board screen: the same display, so the gold label and the point that flying
 //      gold lands on stay one
 // They go on `canvas` (the header's canvas) in its upper corners; the list grows to seven entries when

@@ -103,6 +103,14 @@ Sprite BackIcon(float size, Color color) {
     });
 }
 
+Sprite CloseIcon(float size, Color color) {
+    return IconSprite(Key("close", size, color), {size, size}, [color](Vec2 u) {
+        const bool cross = SegmentDistance(u, {0.24f, 0.24f}, {0.76f, 0.76f}) <= 0.09f ||
+                           SegmentDistance(u, {0.76f, 0.24f}, {0.24f, 0.76f}) <= 0.09f;
+        return Shaded(cross, color);
+    });
+}
+
 Sprite HomeIcon(float size, Color color) {
     return IconSprite(Key("home", size, color), {size, size}, [color](Vec2 u) {
         const bool roof = SegmentDistance(u, {0.14f, 0.5f}, {0.5f, 0.16f}) <= 0.07f ||

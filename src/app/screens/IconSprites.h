@@ -1,6 +1,6 @@
 #pragma once
 // The interface's small pictures, painted by code at whatever size they are shown: a gear, a pause sign, a
-// play arrow, a back arrow, a house, a padlock, a coin, a calendar page, the three boosters and the
+// play arrow, a back arrow, a cross, a house, a padlock, a coin, a calendar page, the three boosters and the
 // tutorial's pointing hand. Each is described in unit coordinates (0 to 1 across, 0 to 1 down) by the colour
 // of each point, and painted with 4 x 4 samples a pixel, so any outline comes out smooth.
 #include <functional>
@@ -20,6 +20,7 @@ Sprite GearIcon(float size, Color color);
 Sprite PauseIcon(float size, Color color);
 Sprite PlayIcon(float size, Color color);
 Sprite BackIcon(float size, Color color);
+Sprite CloseIcon(float size, Color color);  // a cross, for closing a popup
 Sprite HomeIcon(float size, Color color);
 Sprite LockIcon(float size);
 Sprite CoinIcon(float size);

@@ -4,6 +4,7 @@
 
 #include "app/screens/IconSprites.h"
 #include "app/screens/LayoutKit.h"
+#include "app/screens/WatchVideoButton.h"
 #include "localization/LanguageType.h"
 #include "popups/BoxGift.h"
 #include "popups/BurstOnEnable.h"
@@ -203,18 +204,9 @@ void BuildBox(GameObject& panel, ResultPopup& popup) {
 }
 
 void BuildWatchVideo(GameObject& panel, ResultPopup& popup) {
-    Button* watch = MakeButton(panel, "Watch Video", {0.5f, 0.5f}, {420, 124}, {0, -250}, ButtonLook{},
-                               [&popup] { popup.OnEventEarnReward(); });
-    GameObject* button = watch->gameObject();
-    GameObject* badge = Node(*button, "Video", {0, 0.5f}, {88, 88}, {66, 0});
-    AddImage(*badge, Share(CircleSprite(88, Fill(Color::White(), Color::Hex(0xe6f6dc)))));
-    AddImage(*Node(*badge, "Arrow", {0.5f, 0.5f}, {52, 52}, {3, 0}),
-             Share(PlayIcon(52, palette::kGreenBottom)));
-    Text* label = AddShadowedLabel(*button, "Label", {260, 84}, {50, 2}, "WATCH", 50, Color::White(),
-                                   Color::Hex(0x1b4d22, 0.45f), 4);
-    label->bestFit = true;
-    Keyed(*label, LanguageType::watch);
-    popup.watchVideoObj = button;
+    Button* watch = MakeWatchVideoButton(panel, "Watch Video", {420, 124}, {0, -250},
+                                         [&popup] { popup.OnEventEarnReward(); });
+    popup.watchVideoObj = watch->gameObject();
 }
 
 void BuildButtons(GameObject& panel, ResultPopup& popup) {
