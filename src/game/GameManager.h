@@ -198,6 +198,10 @@ class GameManager : public SingletonComponent<GameManager>,
     // Scales an object to `scale` and back to `scaleOrigin`, `durationScale` seconds each way.
     Routine ScaleAnimation(Ref<GameObject> rectTransform, float scale, float scaleOrigin,
                            float durationScale);
+    // The rescue a watched video buys when the tray is full: three tiles back to the board and the board's
+    // faces dealt anew, charged nothing.
+    void ActiveSecondChance();
+    Routine SecondChance();
     static std::string ConvertNumber(int number);  // two digits at least: 7 gives "07"
     // "<color=#RRGGBBAA>infor</color>".
     static std::string CreateTextColor(const std::string& infor, Color color);
