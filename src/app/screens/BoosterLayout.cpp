@@ -20,9 +20,9 @@ namespace tritile {
 
 namespace {
 
-constexpr float kButton = 176;
+constexpr float kButton = 132;
 // Centres from the bottom middle of the board screen, under the tray and clear of the banner.
-constexpr Vec2 kBoosterAt[3] = {{-270, 215}, {0, 215}, {270, 215}};
+constexpr Vec2 kBoosterAt[3] = {{-240, 222}, {0, 222}, {240, 222}};
 constexpr const char* kNames[3] = {"Undo", "Hint", "Shuffle"};
 
 std::shared_ptr<const Sprite> BoosterIcon(int index, float size) {
@@ -42,13 +42,13 @@ ButtonLook Cream() {
     look.bottom = Color::Hex(0xf0e2c4);
     look.rim = Color::Hex(0xd3bd92);
     look.rimWidth = 5;
-    look.radius = 44;
+    look.radius = 40;
     return look;
 }
 
 // The count, a green pill at the top right.
 Text* CountBadge(GameObject& button, GameObject*& badge) {
-    badge = Node(button, "Owned", {1, 1}, {84, 56}, {-14, -10});
+    badge = Node(button, "Owned", {1, 1}, {84, 56}, {-10, -22});
     AddImage(*badge,
              Share(RoundedRectSprite(
                  {84, 56}, 28, Fill(palette::kGreenTop, palette::kGreenBottom, 4, palette::kGreenRim))));
@@ -90,8 +90,8 @@ void BuildBoosterButtons(GameObject& screen, GameObject& highlights, BoosterMana
         infor.buyBoosterObj = badge;
         // Locked: the picture dimmed under a veil with a padlock.
         GameObject* lock = Node(b, "Locked", {0.5f, 0.5f}, {kButton, kButton});
-        AddImage(*lock, Share(RoundedRectSprite({kButton, kButton}, 44, Fill(Color::Hex(0x2b3a4a, 0.62f)))));
-        AddImage(*Node(*lock, "Padlock", {0.5f, 0.5f}, {84, 84}), Share(LockIcon(84)));
+        AddImage(*lock, Share(RoundedRectSprite({kButton, kButton}, 40, Fill(Color::Hex(0x2b3a4a, 0.62f)))));
+        AddImage(*Node(*lock, "Padlock", {0.5f, 0.5f}, {72, 72}), Share(LockIcon(72)));
         infor.lockedObj = lock;
 
         // The highlight: the same button above the popups, ringed in gold, pressable while it shows.
