@@ -166,6 +166,11 @@ void BoosterManager::ShowIntroduction(BoosterType boosterType) {
     GameManager* game = GameManager::Instance(scene());
     bool* tips = TipsFlag(boosterType);
     if (!game || !tips) return;
+    // One introduction at a time: another one due now waits for its next chance (the next level's start,
+    // the undo's next pick), so no introduction is marked shown without having been seen.
+    if (const PopupManager* popups = PopupManager::Instance(scene());
+        popups && popups->IsPopupOpen() && popups->LastPopupOpen() == kTutorialPopup)
+        return;
     if (HintInfor* infor = Infor(boosterType))
         if (CanvasGroup* highlight = infor->tutorial.get()) ShowHighlight(*highlight, true);
     // The clock waits while the player reads; closing the introduction gives it back.

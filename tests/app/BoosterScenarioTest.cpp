@@ -131,6 +131,16 @@ TEST_F(Boosters, TheUndoIsIntroducedOnTheFirstPickOfItsLevelAndTriedFromItsHighl
     EXPECT_EQ(Stored().boosterUndo, 0);
 }
 
+TEST_F(Boosters, TwoIntroductionsDueTogetherComeOneAtATime) {
+    Play(game.LEVEL_SHOW_BOOSTER_SHUFFLE);  // the hint's and the shuffle's both due
+    ASSERT_TRUE(Open(BoosterManager::kTutorialPopup));
+    EXPECT_TRUE(game.GetDataInGame().tipsBoosterHint);
+    EXPECT_FALSE(game.GetDataInGame().tipsBoosterShuffle);
+    EXPECT_TRUE(boosters.IsLockShown(BoosterType::SHUFFLE));
+    EXPECT_TRUE(boosters.hintInfors[1].tutorial->gameObject()->activeSelf());
+    EXPECT_FALSE(boosters.hintInfors[2].tutorial->gameObject()->activeSelf());
+}
+
 TEST_F(Boosters, AWatchedVideoTakesThreeTilesBackAndDealsTheBoardAnew) {
     Unlocked(0, 0);
     Play(3);
