@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "WholeGame.h"
+#include "board/PlayingManager.h"
 #include "game/AssetManager.h"
 #include "game/ResourcesMoveEffect.h"
 
@@ -41,3 +42,17 @@ void BM_FrameWithFlyingIcons(benchmark::State& state) {
 BENCHMARK(BM_FrameWithFlyingIcons)->Arg(0)->Arg(12)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+// The hint's search over the same board, both passes (nothing in the tray: the board case over the free
+// tiles, then over every tile), the picks it starts dropped so the board stays as it is.
+void BM_HintSearch(benchmark::State& state) {
+    test::WholeGame game(1, 30);
+    game.PlayFor(4);
+    PlayingManager& playing = *PlayingManager::Instance(game.scene);
+    game.scene.log().SetSink([](LogLevel, std::string_view) {});  // the search writes diagnostic lines
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(playing.BoosterHint(false));
+        playing.StopAllRoutines();
+    }
+}
+BENCHMARK(BM_HintSearch)->Unit(benchmark::kMicrosecond);

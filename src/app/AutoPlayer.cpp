@@ -8,9 +8,11 @@
 #include "board/PlayingManager.h"
 #include "board/TileLock.h"
 #include "board/TileObj.h"
+#include "game/BoosterManager.h"
 #include "game/GameManager.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Scene.h"
+#include "runtime/platform/AdProvider.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Canvas.h"
 #include "ui/Popup.h"
@@ -105,6 +107,38 @@ TileObj* AutoPlayer::Choose(Scene& scene, bool toLose) {
     return best;
 }
 
+std::string AutoPlayer::ChooseBooster(Scene& scene) {
+    PlayingManager* playing = PlayingManager::Instance(scene);
+    BoosterManager* boosters = BoosterManager::Instance(scene);
+    GameManager* game = GameManager::Instance(scene);
+    if (!playing || !boosters || !game || playing->tilesOnLevel.empty()) return "";
+    auto usable = [&](BoosterType type, const char* name) {
+        const HintInfor* infor = static_cast<std::size_t>(type) - 1 < boosters->hintInfors.size()
+                                     ? &boosters->hintInfors[static_cast<std::size_t>(type) - 1]
+                                     : nullptr;
+        const bool paid =
+            boosters->Count(type) > 0 || (infor && game->GetDataInGame().gold >= infor->goldBuy);
+        return paid && !boosters->IsLockShown(type) && PressableButton(scene, name);
+    };
+    std::map<int, int> inTray, freeCount;
+    int live = 0;
+    for (const TileObj* t : playing->tilesSelected)
+        if (t && !t->IsPlayingAnimation) ++inTray[t->GetID()], ++live;
+    bool anyFree = false, completes = false, finishes = false;
+    for (const TileObj* t : playing->tilesOnLevel)
+        if (t->CanClick() && !t->TileOnBoxSelected && !t->IsCompleted)
+            anyFree = true, ++freeCount[t->GetID()];
+    for (const auto& [face, free] : freeCount) {
+        if (inTray[face] >= 2) completes = true;
+        if (inTray[face] + free >= 3) finishes = true;
+    }
+    if (live == playing->maxSlotCheck - 1 && !completes && live > 0 && usable(BoosterType::UNDO, "Undo"))
+        return "Undo";
+    if (anyFree && !finishes && usable(BoosterType::HINT, "Hint")) return "Hint";
+    if (!anyFree && usable(BoosterType::SHUFFLE, "Shuffle")) return "Shuffle";
+    return "";
+}
+
 Button* AutoPlayer::PressableButton(Scene& scene, const std::string& name) {
     for (const auto& root : scene.roots()) {
         std::vector<Button*> buttons;
@@ -165,8 +199,16 @@ bool AutoPlayer::PressInterface(Scene& scene, Input& input, double now) {
     if (PressableButton(scene, "Close")) {  // an advert over the game: a player closes it first
         wanted = "Close";
     } else if (popups && popups->IsPopupOpen()) {
-        if (popups->LastPopupOpen() == "result")
+        const std::string top = popups->LastPopupOpen();
+        if (top == "result") {
             wanted = PressableButton(scene, "Next") && !homeAfterResult ? "Next" : "Home";
+        } else if (top == BoosterManager::kTutorialPopup) {
+            wanted = "Got It";
+        } else if (top == "secondchance") {
+            // Played on when a video is there to watch; a bot out to lose gives up at once.
+            const AdProvider* ads = scene.Service<AdProvider>();
+            wanted = !playToLose && ads && ads->IsRewardedAdReady() ? "Play On" : "No Thanks";
+        }
     } else if (screens && screens->CurrentScreenId() == "menu") {
         wanted = "Play";
     }
@@ -209,9 +251,20 @@ void AutoPlayer::Feed(Scene& scene, Input& input) {
     PlayingManager* playing = PlayingManager::Instance(scene);
     Camera* camera = scene.mainCamera();
     if (!game || !playing || !camera || game->IsPlayingAnimation || playing->IsGameOver) return;
+    if (!playToLose && picksSinceBooster_ >= 2) {
+        const std::string booster = ChooseBooster(scene);
+        if (Button* button = booster.empty() ? nullptr : PressableButton(scene, booster))
+            if (const Canvas* canvas = Canvas::Of(*button->gameObject())) {
+                Press(input, canvas->ScreenBounds(*button->gameObject()).Center(), now);
+                picksSinceBooster_ = 0;
+                nextTap_ = now + tapInterval;
+                return;
+            }
+    }
     TileObj* tile = Choose(scene, playToLose);
     if (!tile) return;
     Press(input, camera->WorldToScreenPoint(tile->gameObject()->position()), now);
+    ++picksSinceBooster_;
     nextTap_ = now + tapInterval;
 }
 

@@ -33,6 +33,10 @@ class AutoPlayer {
     void Feed(Scene& scene, Input& input);
     // The tile the bot would tap now, or none.
     static TileObj* Choose(Scene& scene, bool toLose = false);
+    // The booster button the bot would press now ("Undo", "Hint", "Shuffle"), or "" for none: undo when the
+    // next pick would fill the tray, hint when nothing on the board completes, shuffle when nothing is free.
+    // Only a booster that is unlocked and owned, or affordable with gold.
+    static std::string ChooseBooster(Scene& scene);
     // An active button of that name a player could press now, or none.
     static Button* PressableButton(Scene& scene, const std::string& name);
     // Closes every popup and shows the main menu: the bot's way out where the interface offers none. Replays
@@ -58,6 +62,8 @@ class AutoPlayer {
     double lastPress_ = 0;
     bool triedBack_ = false;
     bool menuRequested_ = false;
+    int picksSinceBooster_ =
+        2;  // a booster waits for two picks after the last, so an undo is not undone forever
     bool wentHome_ = false;
 };
 

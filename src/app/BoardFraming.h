@@ -20,7 +20,7 @@ class BoardFraming : public MonoHandler {
     // Canvas units (1080 x 1920 design): what the header and the bottom (banner, boosters) keep for
     // themselves.
     float headerHeight = 285;
-    float bottomReserve = 265;  // the banner and, under the tray, the boosters' row
+    float bottomReserve = 300;  // the banner and, under the tray, the boosters' row
     float margin = 28;
     float gap = 20;
     float largestTile = 150;  // canvas units; small boards stop growing here

@@ -6,6 +6,7 @@
 
 #include "app/BoardFraming.h"
 #include "app/TrayVisual.h"
+#include "app/screens/BoosterLayout.h"
 #include "app/screens/FreeGoldPopupLayout.h"
 #include "app/screens/GiftLayout.h"
 #include "app/screens/IconSprites.h"
@@ -22,6 +23,8 @@
 #include "game/TutorialManager.h"
 #include "popups/FreeGoldPopup.h"
 #include "popups/ResultPopup.h"
+#include "popups/SecondChancePopup.h"
+#include "popups/TutorialBoosterPopup.h"
 #include "runtime/core/Scene.h"
 #include "runtime/platform/AudioSource.h"
 #include "runtime/render/ShapeSprites.h"
@@ -166,6 +169,8 @@ GameLayout BuildGameLayout(Scene& scene) {
     GameObject* screenLayer = Stretched(*ui, "Screens");
     GameObject* headerLayer = Stretched(*ui, "Header");
     GameObject* popupLayer = Stretched(*ui, "Popups");
+    GameObject* highlightLayer =
+        Stretched(*ui, "Booster Highlights");  // a booster's introduction shows through
     BuildSound(scene);
 
     // The managers are configured before they wake, as the layout data of a shipped game would be.
@@ -190,9 +195,12 @@ GameLayout BuildGameLayout(Scene& scene) {
     auto* popups = managers->AddComponent<PopupManager>();
     popups->popupInfos.push_back({"result", BuildResultPopup(scene, *popupLayer)});
     popups->popupInfos.push_back({kFreeGoldPopupId, BuildFreeGoldPopup(*popupLayer, *game)});
-    managers->AddComponent<BoosterManager>();
-    BuildGifts(*Stretched(*ui, "Flying Icons"), *screenLayer, *game, *assets);  // gold flies over the popups
-    BuildNotice(*Stretched(*ui, "Notices"), *game);                             // over the popups
+    popups->popupInfos.push_back({BoosterManager::kTutorialPopup, BuildTutorialBoosterPopup(*popupLayer)});
+    popups->popupInfos.push_back({"secondchance", BuildSecondChancePopup(*popupLayer)});
+    auto* boosters = managers->AddComponent<BoosterManager>();
+    BuildBoosterButtons(*screens.game->gameObject(), *highlightLayer, *boosters, *game);
+    BuildGifts(*Stretched(*ui, "Flying Icons"), *game, *assets);  // gold flies over the popups
+    BuildNotice(*Stretched(*ui, "Notices"), *game);               // over the popups
     ButtonTarget::DropUnreachable(scene);  // the calendar and the settings are still to come
     auto* framing = managers->AddComponent<BoardFraming>();
     framing->camera = camera;

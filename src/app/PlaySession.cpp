@@ -1,10 +1,13 @@
 #include "app/PlaySession.h"
 
 #include "common/GameMode.h"
+#include "game/BoosterManager.h"
 #include "game/DataGameContainer.h"
 #include "game/GameManager.h"
 #include "game/TutorialManager.h"
 #include "runtime/core/Scene.h"
+#include "runtime/ui/CanvasGroup.h"
+#include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
 
 namespace tritile {
@@ -75,6 +78,38 @@ void PlaySession::Start() {
         if (ScreenManager* screens = ScreenManager::Instance(scene())) screens->Show("game");
     }
     StartRoutine(Watch());
+    StartRoutine(WatchPopups());
+}
+
+bool PlaySession::PopupOnTop(const char* id) const {
+    const PopupManager* popups = PopupManager::Instance(scene());
+    return popups && popups->IsPopupOpen() && popups->LastPopupOpen() == id;
+}
+
+Routine PlaySession::WatchPopups() {
+    // Pictured once their entrance has played, before the bot has read them.
+    while (!introduced_ || !offered_) {
+        co_await WaitUntil{[this] {
+            return (!introduced_ && PopupOnTop(BoosterManager::kTutorialPopup)) ||
+                   (!offered_ && PopupOnTop("secondchance"));
+        }};
+        if (!introduced_ && PopupOnTop(BoosterManager::kTutorialPopup)) {
+            co_await Wait(0.5f);
+            const BoosterManager* boosters = BoosterManager::Instance(scene());
+            const CanvasGroup* undo = boosters && !boosters->hintInfors.empty()
+                                          ? boosters->hintInfors.front().tutorial.get()
+                                          : nullptr;
+            if (undo && undo->gameObject()->activeInHierarchy()) {
+                introduced_ = true;
+                if (onMoment) onMoment("booster-intro-undo");
+            }
+            co_await WaitUntil{[this] { return !PopupOnTop(BoosterManager::kTutorialPopup); }};
+        } else {
+            co_await Wait(0.5f);
+            offered_ = true;
+            if (PopupOnTop("secondchance") && onMoment) onMoment("secondchance");
+        }
+    }
 }
 
 void PlaySession::OnDestroy() {

@@ -45,6 +45,10 @@ class PlaySession : public MonoHandler {
 
   private:
     Routine Watch();
+    // The moments of popups that open during play: the undo's introduction and the second chance, once each.
+    Routine WatchPopups();
+    bool PopupOnTop(const char* id) const;
+    bool introduced_ = false, offered_ = false;  // pictured already
     std::string LevelName() const;
     // Counts a level as played; true when that was the last one to play.
     bool CountPlayed();

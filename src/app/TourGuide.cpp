@@ -5,6 +5,7 @@
 
 #include "game/GameManager.h"
 #include "game/TutorialManager.h"
+#include "popups/SecondChancePopup.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Input.h"
 #include "runtime/core/Scene.h"
@@ -24,6 +25,11 @@ const char* kAdvertClose = "Close";  // the simulated advert cards' button
 bool OnScreen(Scene& scene, const char* id) {
     const ScreenManager* screens = ScreenManager::Instance(scene);
     return screens && screens->CurrentScreenId() == id;
+}
+
+bool SecondChanceOpen(Scene& scene) {
+    const PopupManager* popups = PopupManager::Instance(scene);
+    return popups && popups->IsPopupOpen() && popups->LastPopupOpen() == "secondchance";
 }
 
 const Popup* ResultPopupOf(Scene& scene) {
@@ -165,6 +171,17 @@ void TourGuide::Feed(Scene& scene, Input& input) {
             return;
         case Step::Win:
         case Step::Lose:
+            // The second chance of the lost level: pictured with its decline button shown, then declined.
+            if (SecondChanceOpen(scene)) {
+                if (offerSince_ < 0) offerSince_ = now;
+                if (!offerPictured_ && now - offerSince_ >= SecondChancePopup::kDeclineHeldBack + settle) {
+                    offerPictured_ = true;
+                    Picture("secondchance");
+                } else if (offerPictured_) {
+                    Tap(scene, input, "No Thanks");
+                }
+                return;
+            }
             // The last result leaves first; the level's own result is the next one to open.
             if (!resultOpen) {
                 bot_.Feed(scene, input);

@@ -2,9 +2,10 @@
 // Walks through every screen and popup the game has, as a player reaches them, and asks for a picture of each
 // once it has settled: the menu, the guided first level, the board, the interstitial advert over the result,
 // a won result with its stars and with its gift box, the rewarded video the box asks for, the gift it grants,
-// a lost result, home again, and the free-gold offer that a tap on the gold display opens there. It plays
-// through the pointer like the bot (the bot wins the first level for it, then loses the second on purpose).
-// The frame loop feeds it before each frame, as it feeds the bot.
+// the second chance offered when the tray fills (declined), a lost result, home again, and the free-gold
+// offer that a tap on the gold display opens there. It plays through the pointer like the bot (the bot wins
+// the first level for it, then loses the second on purpose). The frame loop feeds it before each frame, as it
+// feeds the bot.
 //
 // Later screens join the tour here: one more step, one more picture name.
 #include <functional>
@@ -56,7 +57,9 @@ class TourGuide {
     bool watchTried_ = false;
     double rewardedSince_ = -1;
     bool rewardedPictured_ = false;
-    double giftSince_ = -1;  // when the watched video had gone
+    double giftSince_ = -1;   // when the watched video had gone
+    double offerSince_ = -1;  // when the second chance opened
+    bool offerPictured_ = false;
     std::optional<Vec2> pressedAt_;
     AutoPlayer bot_;
 };

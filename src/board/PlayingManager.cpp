@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "board/BoosterButtons.h"
 #include "board/GridPosition.h"
 #include "board/ParseLayout.h"
 #include "board/PlayTrace.h"
@@ -251,8 +252,8 @@ void PlayingManager::SelectedAndDragPiece() {
 void PlayingManager::SetSelectedTile(TileObj* tileClicked, bool hint) {
     if (!tileClicked) return;
     BoardHub* game = Game();
-    // BoosterManager ActiveTutorialBoosterUndo goes here once the boosters exist (when the record's
-    // tipsBoosterUndo is false and the level id + 1 >= LEVEL_SHOW_BOOSTER_UNDO).
+    // The buttons know the record and the level: they decide whether the undo's introduction is due.
+    if (auto* boosters = RegisteredInterface<BoosterButtons>(scene())) boosters->ActiveTutorialBoosterUndo();
     if (hint) {
         tileClicked->VisibleFadeObj(false);
     } else {

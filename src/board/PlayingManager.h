@@ -41,6 +41,12 @@ class PlayingManager : public SingletonComponent<PlayingManager> {
     static constexpr float kIdleRefit = 3.f;     // seconds without a pick before the camera refits
     static constexpr double kNoRefit = 999999;   // added to now: no idle refit until the next pick
     static constexpr int kQuickMatchPicks = 3;   // a match within this many picks extends the combo
+    static constexpr double kNoRefitHint = 99;   // added to now: no refit while a hint or shuffle runs
+    static constexpr float kHintPickInterval = 0.06f;
+    static constexpr float kHintButtonsBack = 0.8f;
+    static constexpr float kShuffleGlide = 0.5f;     // out to the entry start
+    static constexpr float kShuffleDeal = 0.3f;      // faces change while the tiles are out of sight
+    static constexpr float kButtonsPerLayer = 0.6f;  // the buttons come back once the board has come in
 
     Ref<GameObject> tileSelectedContainer;  // parent of the tiles in the tray
     Ref<GameObject> tileContainer;          // parent of the tiles on the board
@@ -91,6 +97,17 @@ class PlayingManager : public SingletonComponent<PlayingManager> {
     void SetAutoFit(float duration, bool setCameraSize);
     void OnScreenChangedUpdate();
 
+    // The boosters' board work. Undo: the rightmost tray tile that is not leaving glides back to its place;
+    // false for a tray without one. `secondChance`: the rescue's undo, which leaves running tweens alone.
+    bool BoosterUndo(bool secondChance);
+    // Picks the tiles of a nearly complete match: a pair's third, two more of a single, or a board triple;
+    // the second pass looks at covered tiles too. False, with nothing picked, when there is no hint.
+    bool BoosterHint(bool useAllTileInGame);
+    // Picks tiles[i] for each i of tilesPositon, 0.06 s apart, then gives the buttons back.
+    Routine SelectTileHint(std::vector<TileObj*> tiles, std::vector<int> tilesPositon);
+    // Deals the board's faces anew while its tiles glide out and in again; the tray stays completable.
+    void Shuffle();
+
   protected:
     void Awake() override;
     void Start() override;
@@ -101,7 +118,10 @@ class PlayingManager : public SingletonComponent<PlayingManager> {
     // The hub as the board sees it: the dozen members the board uses, null in a scene without one.
     BoardHub* Game() const;
     TutorialGuide* Guide() const;  // the guided first level; null in a scene without one
-    double Now() const;            // game time, seconds
+    void ShowBoosterButtons(bool visible) const;
+    // The re-deal of a shuffle: the tray's faces first, then the rest in threes.
+    void DealShuffledFaces();
+    double Now() const;  // game time, seconds
     void PlaySound(const std::string& name) const;
     Routine Setup();
     // A level whose layout is refused: back to the screen the player came from.

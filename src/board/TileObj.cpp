@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "board/BoardHub.h"
+#include "board/BoosterButtons.h"
 #include "board/GridPosition.h"
 #include "board/PlayingManager.h"
 #include "board/TileLock.h"
@@ -14,6 +15,7 @@
 #include "runtime/render/SpriteRenderer.h"
 #include "runtime/ui/AnimationPlayer.h"
 #include "ui/SceneInterface.h"
+#include "ui/Timer.h"
 
 namespace tritile {
 
@@ -202,7 +204,9 @@ Routine TileObj::Entry() {
         game->CountTimePlayGame(true);
         game->IsActiveButton = true;
         game->IsPlayingAnimation = false;
-        // BoosterManager VisibleButtons(true), 0.15 s later, goes here once the boosters exist.
+        Timer::Schedule(*this, kButtonsBack, [this] {
+            if (auto* boosters = RegisteredInterface<BoosterButtons>(scene())) boosters->VisibleButtons(true);
+        });
     }
 }
 

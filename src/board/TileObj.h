@@ -38,6 +38,7 @@ class TileObj : public MonoHandler {
     static constexpr float kEntryGlide = 0.4f;
     static constexpr float kUndoGlide = 0.2f;
     static constexpr float kSnapDistance = 0.4f;  // over ratioDst
+    static constexpr float kButtonsBack = 0.15f;  // after the top layer starts in, the boosters are pressable
 
     std::vector<TileObj*> Right;   // tiles on the board touching its right side (same layer)
     std::vector<TileObj*> Left;    // tiles on the board touching its left side

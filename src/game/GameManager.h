@@ -114,7 +114,8 @@ class GameManager : public SingletonComponent<GameManager>,
     const NamedText& CurrentLevelText() const override { return currentLevelData->data; }
     // The guided first level: the record's tutorial flag, in a campaign level only.
     bool TutorialMode() const { return dataInGame.tutorial && gameMode == GameMode::NORMAL; }
-    bool TutorialFlag() const override { return dataInGame.tutorial; }
+    // The board guides and holds the clock only where the guide runs: in a campaign level.
+    bool TutorialFlag() const override { return TutorialMode(); }
     bool MuteMusic() const override { return dataInGame.muteMusic; }
     bool MuteSound() const override { return dataInGame.muteSound; }
     // Other parts change the record in place and call SaveData once the change is one the player would miss.
@@ -202,6 +203,10 @@ class GameManager : public SingletonComponent<GameManager>,
     // Scales an object to `scale` and back to `scaleOrigin`, `durationScale` seconds each way.
     Routine ScaleAnimation(Ref<GameObject> rectTransform, float scale, float scaleOrigin,
                            float durationScale);
+    // The rescue a watched video buys when the tray is full: three tiles back to the board and the board's
+    // faces dealt anew, charged nothing.
+    void ActiveSecondChance();
+    Routine SecondChance();
     static std::string ConvertNumber(int number);  // two digits at least: 7 gives "07"
     // "<color=#RRGGBBAA>infor</color>".
     static std::string CreateTextColor(const std::string& infor, Color color);

@@ -2,6 +2,7 @@
 
 #include "board/PlayingManager.h"
 #include "board/TileObj.h"
+#include "game/BoosterManager.h"
 #include "game/GameManager.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/platform/EventTrace.h"
@@ -34,8 +35,13 @@ TileObj* TutorialManager::CurrentTile() const {
     return group[static_cast<std::size_t>(nextTile)];
 }
 
+void TutorialManager::ShowBoosterButtons(bool visible) {
+    // A scene without the buttons (the guide's own tests) is guided all the same.
+    if (BoosterManager::Exists(scene())) BoosterManager::Instance(scene())->VisibleButtons(visible);
+}
+
 void TutorialManager::ActiveTutorial(const std::vector<TileObj*>& tiles) {
-    // BoosterManager VisibleButtons(false) goes here once the booster buttons exist.
+    ShowBoosterButtons(false);
     tilesCanClick = tiles;
     tilesTutorial.clear();
     guidedPicks_ = 0;
@@ -119,7 +125,7 @@ void TutorialManager::EndTutorial() {
     isUpdate = false;
     if (PlayingManager* playing = PlayingManager::Instance(scene()))
         for (TileObj* tile : playing->GetTilesOnLevel()) tile->TileCanClick();
-    // BoosterManager VisibleButtons(true) goes here once the booster buttons exist.
+    ShowBoosterButtons(true);
     if (GameManager* game = GameManager::Instance(scene())) {
         game->GetDataInGame().tutorial = false;
         // The clock held still for the guide; the rest of the level is played against it. The top layer's

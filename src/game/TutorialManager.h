@@ -44,6 +44,7 @@ class TutorialManager : public SingletonComponent<TutorialManager>, public Tutor
 
   private:
     void EndTutorial();
+    void ShowBoosterButtons(bool visible);
     void MoveHand();
     void TraceStep() const;
 

@@ -83,6 +83,9 @@ struct LanguageData {
     // The notices, shown for a moment over whatever screen is up.
     std::string saveFailedNotice = "Could not save \xe2\x80\x94 will retry";
     std::string levelRefusedNotice = "This level could not be opened";
+    std::string boosterUndoInfor = "Undo: the last tile in the tray goes back to the board";
+    std::string boosterHintInfor = "Hint: picks the tiles of a match for you";
+    std::string boosterShuffleInfor = "Shuffle: the tiles on the board get new faces";
 
     // The text a label with `key` shows; null for freeGoldInfor and for a value that is no key.
     const std::string* Find(LanguageType key) const;
@@ -169,6 +172,9 @@ inline constexpr std::array kLanguageMembers = {
     LanguageMember{"nothanks", &LanguageData::nothanks},
     LanguageMember{"saveFailedNotice", &LanguageData::saveFailedNotice},
     LanguageMember{"levelRefusedNotice", &LanguageData::levelRefusedNotice},
+    LanguageMember{"boosterUndoInfor", &LanguageData::boosterUndoInfor},
+    LanguageMember{"boosterHintInfor", &LanguageData::boosterHintInfor},
+    LanguageMember{"boosterShuffleInfor", &LanguageData::boosterShuffleInfor},
 };
 static_assert(sizeof(LanguageData) == kLanguageMembers.size() * sizeof(std::string),
               "a member of LanguageData is missing from kLanguageMembers");

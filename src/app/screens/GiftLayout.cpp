@@ -17,8 +17,6 @@ namespace {
 
 constexpr float kFlyingIcon = 96;
 constexpr float kGiftIcon = 160;
-// Where the booster buttons stand, under the tray: centres from the bottom middle of the screen.
-constexpr Vec2 kBoosterPoints[3] = {{-270, 215}, {0, 215}, {270, 215}};
 
 ResourcesMoveEffect* Template(GameObject& layer, const char* name, std::shared_ptr<const Sprite> icon) {
     GameObject* object = Node(layer, name, {0.5f, 0.5f}, {kFlyingIcon, kFlyingIcon});
@@ -37,7 +35,7 @@ DataGift Gift(std::string name, int id, std::shared_ptr<const Sprite> icon, int 
 
 }  // namespace
 
-void BuildGifts(GameObject& effectLayer, GameObject& screenLayer, GameManager& game, AssetManager& assets) {
+void BuildGifts(GameObject& effectLayer, GameManager& game, AssetManager& assets) {
     const auto coin = Share(CoinIcon(kGiftIcon));
     const auto undo = Share(UndoIcon(kGiftIcon));
     const auto hint = Share(HintIcon(kGiftIcon));
@@ -51,11 +49,6 @@ void BuildGifts(GameObject& effectLayer, GameObject& screenLayer, GameManager& g
     assets.effectContainer = &effectLayer;
     assets.goldMoveEffectTemplate = Template(effectLayer, "Flying Gold", Share(CoinIcon(kFlyingIcon)));
     assets.boosterMoveEffectTemplate = Template(effectLayer, "Flying Booster", undo);
-
-    GameObject* points = Node(screenLayer, "Booster Points", {0.5f, 0}, {0, 0});
-    game.pointsBooster.clear();
-    for (const Vec2 at : kBoosterPoints)
-        game.pointsBooster.emplace_back(Node(*points, "Booster", {0.5f, 0.5f}, {140, 140}, at));
 
     if (GameObject* coinIcon = game.goldIconPoint.get()) {
         GameObject* sparkle = Node(*coinIcon, "Earn Gold", {0.5f, 0.5f}, {84, 84});
