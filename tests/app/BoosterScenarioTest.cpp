@@ -2,6 +2,7 @@
 // and the rescue a rewarded video buys when the tray fills.
 #include <gtest/gtest.h>
 
+#include "GoldWatch.h"
 #include "WholeGame.h"
 #include "board/PlayingManager.h"
 #include "board/TileObj.h"
@@ -14,16 +15,6 @@
 
 namespace tritile::test {
 namespace {
-
-// An ad service that reports every video watched twice, at once.
-class TwiceAnsweringAds : public ScriptedAdProvider {
-  public:
-    void ShowRewardedAd(RewardedCompletion completion) override {
-        calls.emplace_back("ShowRewardedAd");
-        completion(true);
-        completion(true);
-    }
-};
 
 struct Boosters : ::testing::Test {
     WholeGame whole{0};
