@@ -1,4 +1,5 @@
 // The start of a run, the choice of a level, its set-up and the recording of its result.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -165,7 +166,8 @@ void GameManager::SetupGame(int level) {
 
 void GameManager::ResultGame(bool gameOver) {
     IsGameOver = gameOver;
-    std::array<int, 3> data{RoundToWholeSeconds(timeLevel), 0, 0};
+    // The clock may run below zero (triples take time off it); what is recorded and shown never does.
+    std::array<int, 3> data{std::max(0, RoundToWholeSeconds(timeLevel)), 0, 0};
     if (gameOver) {
         Play(scene(), "gameover");
     } else {

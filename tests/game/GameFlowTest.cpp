@@ -194,6 +194,21 @@ TEST(GameFlow, FirstWinUnlocksTheNextLevelAndASecondWinDoesNot) {
     EXPECT_EQ(table.heard.Count("win"), 2);
 }
 
+// Triples take time off the clock, so a quick finish (the guided first level ends on its last match) can
+// leave it below zero; a result and a best time are never negative.
+TEST(GameFlow, AClockBelowZeroIsRecordedAsNoTime) {
+    FlowTable table;
+    GameManager& gm = table.Manager();
+    table.ListenForResults();
+    gm.SetupGame(0);
+    gm.CaculatorTimeEarnStar(9);
+    gm.timeLevel = -1.2f;
+    gm.ResultGame(false);
+    EXPECT_EQ(table.Normal()[0]->levelStats, (LevelStats{3, 0, true}));
+    ASSERT_EQ(table.results.size(), 1u);
+    EXPECT_EQ(table.results[0], (std::array<int, 3>{0, 0, 3}));
+}
+
 TEST(GameFlow, LossLeavesTheFurthestLevelAndTheStatsAlone) {
     FlowTable table(FlowOptions().Configure([](FlowTable& t) {
         t.store.Set("Level_3", ToJsonText(LevelStats{2, 95, true}));
