@@ -181,7 +181,8 @@ class GameManager : public SingletonComponent<GameManager>,
     // time, [2] the stars earned (0 for a loss).
     EventList<std::array<int, 3>> ResultRecorded;
 
-    // Gold and gifts. Every change of the balance is written at once.
+    // Gold and gifts. Every change of the balance is written at once, granted gold too, though its pieces are
+    // still flying: the display holds back what is in flight and counts up as the pieces land.
     // Adds `value` (negative to spend) to the balance and shows it; a gain with `useSound` plays "gold_earn".
     void UpdateGold(int value, bool useSound);
     // Whether the balance covers `value`; when it does not, the gold display pulses. Spends nothing.
@@ -189,13 +190,16 @@ class GameManager : public SingletonComponent<GameManager>,
     const std::vector<DataGift>& GetDataGifts() const { return dataGifts; }
     // A configured gift, each entry equally likely; a gift of nothing (id -1) when none is configured.
     DataGift RandomDataGift();
-    // Grants `gift` after `waitTime` seconds, flying from the world point `position`: gold in three pieces
-    // that add their shares as they land, a booster counted at once and then flown to its button.
+    // Grants `gift` after `waitTime` seconds, flying from the world point `position`: gold saved at once and
+    // shown in three pieces as they land, a booster counted at once and then flown to its button.
     Routine EarnGift(DataGift gift, Vec3 position, float waitTime);
     void EarnBoosterGift(const DataGift& gift, Vec3 position);
-    // Flies `total` gold to the gold icon: one piece when `count` is 1, else three, 0.22 s apart.
+    // Adds `total` gold to the balance at once and flies it to the gold icon: one piece when `count` is 1,
+    // else three, 0.22 s apart; the display shows each piece as it lands.
     Routine ShowGoldReward(int total, Vec3 position, int count);
-    void GoldMoveEffect(float value);  // one gold piece lands
+    void GoldMoveEffect(float value);  // one gold piece lands on the display
+    // What the gold display shows: the balance less the granted gold still in flight, never below 0.
+    int ShownGold() const;
     // The free-gold watch button: asks for a rewarded video and, watched to the end, flies
     // GOLD_FREE_WATCH_VIDEO gold from freeGoldPoint. Each request grants at most once, whatever the ad
     // service answers.
@@ -233,9 +237,12 @@ class GameManager : public SingletonComponent<GameManager>,
     std::string UnreadableKey(const KeyValueStore& store) const;
 
     void ShowGold();
+    // Changes the balance, writes it and traces the change; what it actually added, after the cap.
+    int ChangeGold(int value);
 
     // The landing handler each pooled gold icon carries, so a reused icon never carries it twice.
     std::unordered_map<const ResourcesMoveEffect*, int> goldLandings_;
+    int goldInFlight_ = 0;  // granted and saved, not yet landed on the display
     bool loaded_ = false;
     PendingWrites pending_;            // what a refused save point left to write
     bool languageTablesRead_ = false;  // not only the built-in English table

@@ -1,4 +1,5 @@
 // Gold, gifts and their flights to the gold display and the booster buttons.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -45,12 +46,21 @@ const char* GiftKind(int id) {
 }  // namespace
 
 void GameManager::ShowGold() {
-    if (Text* gold = goldText.get()) gold->text = std::to_string(dataInGame.gold);
+    if (Text* gold = goldText.get()) gold->text = std::to_string(ShownGold());
+}
+
+int GameManager::ShownGold() const {
+    return std::max(0, dataInGame.gold - goldInFlight_);
 }
 
 void GameManager::UpdateGold(int value, bool useSound) {
     if (value > 0 && useSound)
         if (SoundManager* sounds = SoundManager::Instance(scene())) sounds->SoundPlayOneShot("gold_earn");
+    ChangeGold(value);
+    ShowGold();
+}
+
+int GameManager::ChangeGold(int value) {
     const int before = dataInGame.gold;
     dataInGame.gold = CappedSum(before, value);
     if (dataInGame.gold < 0) {
@@ -59,10 +69,10 @@ void GameManager::UpdateGold(int value, bool useSound) {
                       std::to_string(before) + " gold would leave a debt; the balance stays at 0");
         dataInGame.gold = 0;
     }
-    ShowGold();
-    if (dataInGame.gold == before) return;
+    if (dataInGame.gold == before) return 0;
     TraceEvent(scene(), "gold_changed", {{"gold", dataInGame.gold}});
     SaveData();
+    return dataInGame.gold - before;
 }
 
 bool GameManager::CanBuy(int value) {
@@ -138,6 +148,9 @@ Routine GameManager::ShowGoldReward(int total, Vec3 position, int count) {
         UpdateGold(total, true);
         co_return;
     }
+    // The whole grant is the player's now: a crash while the pieces fly must not take it back.
+    goldInFlight_ += std::max(0, ChangeGold(total));
+    ShowGold();
     for (const int piece : pieces) {
         ResourcesMoveEffect* effect = assets->RegisterGoldMove();
         effect->gameObject()->SetPosition(position);
@@ -153,7 +166,11 @@ Routine GameManager::ShowGoldReward(int total, Vec3 position, int count) {
 }
 
 void GameManager::GoldMoveEffect(float value) {
-    UpdateGold(static_cast<int>(value), true);
+    const int piece = static_cast<int>(value);
+    if (piece > 0)
+        if (SoundManager* sounds = SoundManager::Instance(scene())) sounds->SoundPlayOneShot("gold_earn");
+    goldInFlight_ = std::max(0, goldInFlight_ - piece);
+    ShowGold();
     if (ParticleBurst* burst = effEarnGold.get()) {
         burst->gameObject()->SetActive(true);
         burst->Clear();

@@ -1,7 +1,7 @@
 #pragma once
 // A flying icon: gold on its way to the gold display, a booster to its button. It travels a curved path in a
 // fixed time and, on arrival, hides itself (back to its pool), reports the amount it carries and runs its
-// finish action. The receiver adds the amount then, so a balance grows as the icons land.
+// finish action. The receiver shows the amount then, so a display grows as the icons land.
 #include <functional>
 #include <memory>
 

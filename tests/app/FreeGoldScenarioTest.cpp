@@ -1,5 +1,6 @@
 // Free gold on the shipped layout: the gold display opens the offer, its watch button follows the ad service,
-// and a watched video pays once, flying in from the offer's coin, saved as it lands.
+// and a watched video pays once, saved at once and counted up on the display as it flies in from the offer's
+// coin.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -62,14 +63,16 @@ TEST_F(FreeGold, TheWatchButtonWaitsForAVideoAndRestsBrieflyAfterAPress) {
     EXPECT_TRUE(CanWatch());
 }
 
-TEST_F(FreeGold, AWatchedVideoPaysOnceInThreePiecesEachSavedAsItLands) {
+TEST_F(FreeGold, AWatchedVideoPaysOnceSavedAtOnceAndShownInThreePiecesAsTheyLand) {
     OpenOffer();
     whole.ads.SetRewardedReady(true);
     whole.Wait(1 / 60.f);
     const int before = game.GetDataInGame().gold;
     ASSERT_TRUE(whole.TapButton(kWatch));
     ASSERT_TRUE(whole.ads.FinishRewarded(true));
-    EXPECT_EQ(WatchBalance(whole, 3), (std::vector<int>{before, before + 8, before + 16, before + 25}));
+    // Nothing has landed yet, and a crash now still keeps the whole reward.
+    EXPECT_EQ(StoredGold(), before + 25);
+    EXPECT_EQ(WatchGoldLabel(whole, 3), (std::vector<int>{before, before + 8, before + 16, before + 25}));
     EXPECT_EQ(StoredGold(), before + 25);
     EXPECT_FALSE(whole.ads.FinishRewarded(true));  // nothing left to answer
     EXPECT_EQ(game.GetDataInGame().gold, before + 25);
@@ -84,7 +87,9 @@ TEST_F(FreeGold, AVideoReportedTwicePaysOnce) {
     whole.Wait(1 / 60.f);
     const int before = game.GetDataInGame().gold;
     ASSERT_TRUE(whole.TapButton(kWatch));
-    EXPECT_EQ(WatchBalance(whole, 3), (std::vector<int>{before, before + 8, before + 16, before + 25}));
+    EXPECT_EQ(StoredGold(), before + 25);
+    EXPECT_EQ(WatchGoldLabel(whole, 3), (std::vector<int>{before, before + 8, before + 16, before + 25}));
+    EXPECT_EQ(StoredGold(), before + 25);
     EXPECT_EQ(whole.log.Count("reported again"), 1);
     whole.scene.Provide<AdProvider>(&whole.ads);
 }

@@ -1,5 +1,5 @@
 // The gift box of a three-star win on the shipped layout: what a watched video grants, how often, and how the
-// balance grows as the flying gold lands.
+// balance is saved at once while the display counts up as the flying gold lands.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -41,8 +41,12 @@ TEST_F(GiftBox, AGoldGiftLandsInThreePiecesOnceEvenWhenTheVideoIsReportedTwice) 
     whole.scene.Provide<AdProvider>(&twice);
     const int before = game.GetDataInGame().gold;
     ASSERT_TRUE(whole.TapButton("Watch Video"));
-    EXPECT_EQ(WatchBalance(whole, 4), (std::vector<int>{before, before + 8, before + 16, before + 25}));
+    whole.Wait(ResultPopup::kGiftGrantDelay + 0.05f);
+    // Granted, written and flying: a crash now keeps the whole gift.
     EXPECT_EQ(StoredGold(), before + 25);
+    EXPECT_EQ(WatchGoldLabel(whole, 4), (std::vector<int>{before, before + 8, before + 16, before + 25}));
+    EXPECT_EQ(StoredGold(), before + 25);
+    EXPECT_EQ(game.GetDataInGame().gold, before + 25);
 }
 
 TEST_F(GiftBox, ABoosterGiftCountsOneAtOnceWhateverItsRewardSays) {
@@ -113,21 +117,28 @@ TEST(Gold, ABalanceTooShortOnlyPulsesTheGoldDisplay) {
     EXPECT_EQ(whole.store.transactions, writes);
 }
 
-// The balance after each landing of one grant, and how many landings rang.
+// What the gold display gained at each landing of one grant, how many landings rang, and what the store
+// held once the grant was made, before any piece landed.
 struct Landings {
     std::vector<int> shares;
     int rang = 0;
+    int storedAtGrant = 0;
 };
+
+int Shown(const GameManager& game) {
+    return std::stoi(game.goldText->text);
+}
 
 Landings FlyGold(WholeGame& whole, int total, int count) {
     GameManager& game = *GameManager::Instance(whole.scene);
     const int sounds = whole.heard.Count("gold_earn");
-    int last = game.GetDataInGame().gold;
+    int last = Shown(game);
     game.StartRoutine(game.ShowGoldReward(total, {0, 0, 0}, count));
     Landings seen;
+    seen.storedAtGrant = FromJsonText<DataInGame>(whole.store.Get("DataInGame"))->gold;
     for (int i = 0; i < 3 * 60; ++i) {
         whole.Wait(1 / 60.f);
-        const int gold = game.GetDataInGame().gold;
+        const int gold = Shown(game);
         if (gold != last) seen.shares.push_back(gold - last);
         last = gold;
     }
@@ -148,7 +159,8 @@ TEST(Gold, AGrantSplitsIntoThirdsTheLastTakingTheRestAndEachPositiveShareRings) 
         const Landings seen = FlyGold(whole, c.total, c.count);
         EXPECT_EQ(seen.shares, c.shares);
         EXPECT_EQ(seen.rang, static_cast<int>(c.shares.size()));
-        EXPECT_EQ(FromJsonText<DataInGame>(whole.store.Get("DataInGame"))->gold, before + c.total);
+        EXPECT_EQ(seen.storedAtGrant, before + c.total);
+        EXPECT_EQ(Shown(*GameManager::Instance(whole.scene)), before + c.total);
     }
 }
 
@@ -178,13 +190,42 @@ TEST(Gold, TwoGrantsCloseTogetherFlySeparateIconsAndBothArriveInFull) {
     game.StartRoutine(game.ShowGoldReward(30, {0, 0, 0}, 3));
     whole.Wait(0.1f);
     game.StartRoutine(game.ShowGoldReward(20, {0, 0, 0}, 3));
+    EXPECT_EQ(FromJsonText<DataInGame>(whole.store.Get("DataInGame"))->gold, before + 50);
+    EXPECT_EQ(Shown(game), before);
     whole.Wait(3);
     EXPECT_EQ(game.GetDataInGame().gold, before + 50);
+    EXPECT_EQ(Shown(game), before + 50);
     EXPECT_EQ(AssetManager::Instance(whole.scene)->goldMoveEffects.size(), 6u);
     // Reused icons carry one landing handler each: a third grant adds its amount once.
     game.StartRoutine(game.ShowGoldReward(9, {0, 0, 0}, 3));
     whole.Wait(3);
     EXPECT_EQ(game.GetDataInGame().gold, before + 59);
+}
+
+TEST(Gold, ASpendWhileGrantedGoldFliesPaysFromTheWholeBalanceAndTheDisplayNeverDipsBelowZero) {
+    struct Case {
+        int spend;
+        std::vector<int> shown;  // over a balance of 100 and 30 granted
+    };
+    for (const Case& c : {Case{50, {100, 50, 60, 70, 80}}, Case{120, {100, 0, 10}}}) {
+        SCOPED_TRACE("spend " + std::to_string(c.spend));
+        WholeGame whole{1};
+        GameManager& game = *GameManager::Instance(whole.scene);
+        game.UpdateGold(100 - game.GetDataInGame().gold, false);
+        std::vector<int> shown{Shown(game)};
+        game.StartRoutine(game.ShowGoldReward(30, {0, 0, 0}, 3));
+        whole.Wait(0.1f);
+        ASSERT_TRUE(game.CanBuy(c.spend));  // the pieces in the air are already the player's
+        game.UpdateGold(-c.spend, false);
+        EXPECT_EQ(FromJsonText<DataInGame>(whole.store.Get("DataInGame"))->gold, 130 - c.spend);
+        for (int i = 0; i < 3 * 60; ++i) {
+            if (Shown(game) != shown.back()) shown.push_back(Shown(game));
+            whole.Wait(1 / 60.f);
+        }
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(game.GetDataInGame().gold, 130 - c.spend);
+        EXPECT_FALSE(whole.log.Contains("would leave a debt"));
+    }
 }
 
 TEST(Gold, NoGiftsConfiguredGivesNothingWithOneLine) {

@@ -1,6 +1,6 @@
 #pragma once
 // For scenarios of granted gold on the shipped layout: an ad service that misreports, and the balances the
-// gold display showed while pieces landed.
+// gold label showed while pieces landed.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,15 +21,14 @@ class TwiceAnsweringAds : public ScriptedAdProvider {
     }
 };
 
-// Every balance the gold label showed, frame by frame, for `seconds`; the label always shows the balance.
-inline std::vector<int> WatchBalance(WholeGame& whole, float seconds) {
+// Every amount the gold label showed, frame by frame, for `seconds`, starting with what it shows now.
+inline std::vector<int> WatchGoldLabel(WholeGame& whole, float seconds) {
     const GameManager& game = *GameManager::Instance(whole.scene);
-    std::vector<int> seen{game.dataInGame.gold};
+    std::vector<int> seen{std::stoi(game.goldText->text)};
     for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
         whole.Wait(1 / 60.f);
-        const int gold = game.dataInGame.gold;
-        if (gold != seen.back()) seen.push_back(gold);
-        EXPECT_EQ(game.goldText->text, std::to_string(gold));
+        const int shown = std::stoi(game.goldText->text);
+        if (shown != seen.back()) seen.push_back(shown);
     }
     return seen;
 }
