@@ -274,15 +274,6 @@ void AutoPlayer::Feed(Scene& scene, Input& input) {
     PlayingManager* playing = PlayingManager::Instance(scene);
     Camera* camera = scene.mainCamera();
     if (!game || !playing || !camera || game->IsPlayingAnimation || playing->IsGameOver) return;
-    if (resultLeft_ && !goldLookedAt_) {  // once a run, on the board after a result: what free gold offers
-        if (Button* gold = PressableButton(scene, "Gold"))
-            if (const Canvas* canvas = Canvas::Of(*gold->gameObject())) {
-                Press(input, canvas->ScreenBounds(*gold->gameObject()).Center(), now);
-                goldLookedAt_ = true;
-                nextTap_ = now + tapInterval;
-                return;
-            }
-    }
     if (!playToLose && picksSinceBooster_ >= 2) {
         const std::string booster = ChooseBooster(scene);
         if (Button* button = booster.empty() ? nullptr : PressableButton(scene, booster))
@@ -295,6 +286,16 @@ void AutoPlayer::Feed(Scene& scene, Input& input) {
     }
     TileObj* tile = Choose(scene, playToLose);
     if (!tile) return;
+    if (resultLeft_ &&
+        !goldLookedAt_) {  // once a run, on a dealt board after a result: what free gold offers
+        if (Button* gold = PressableButton(scene, "Gold"))
+            if (const Canvas* canvas = Canvas::Of(*gold->gameObject())) {
+                Press(input, canvas->ScreenBounds(*gold->gameObject()).Center(), now);
+                goldLookedAt_ = true;
+                nextTap_ = now + tapInterval;
+                return;
+            }
+    }
     Press(input, camera->WorldToScreenPoint(tile->gameObject()->position()), now);
     ++picksSinceBooster_;
     nextTap_ = now + tapInterval;
