@@ -1,5 +1,7 @@
 #include "app/AutoPlayer.h"
 
+#include "app/screens/FreeGoldPopupLayout.h"
+
 #include <algorithm>
 #include <map>
 #include <vector>
@@ -10,9 +12,11 @@
 #include "board/TileObj.h"
 #include "game/BoosterManager.h"
 #include "game/GameManager.h"
+#include "popups/ResultPopup.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Scene.h"
 #include "runtime/platform/AdProvider.h"
+#include "runtime/platform/SimulatedAdProvider.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Canvas.h"
 #include "ui/Popup.h"
@@ -196,12 +200,29 @@ bool AutoPlayer::PressInterface(Scene& scene, Input& input, double now) {
     const PopupManager* popups = PopupManager::Instance(scene);
     const ScreenManager* screens = ScreenManager::Instance(scene);
     std::string wanted;
+    // A rewarded video the bot asked for is watched to its end: its Close would forfeit what it pays for.
+    const auto* cards = dynamic_cast<const SimulatedAdProvider*>(scene.Service<AdProvider>());
+    if (cards && cards->rewardedVisible()) {
+        waitingFor_.clear();
+        return true;
+    }
+    if (!popups || !popups->IsPopupOpen() || popups->LastPopupOpen() != "result") giftAsked_.reset();
     if (PressableButton(scene, "Close")) {  // an advert over the game: a player closes it first
         wanted = "Close";
     } else if (popups && popups->IsPopupOpen()) {
         const std::string top = popups->LastPopupOpen();
         if (top == "result") {
-            wanted = PressableButton(scene, "Next") && !homeAfterResult ? "Next" : "Home";
+            const auto* result = dynamic_cast<const ResultPopup*>(popups->GetPopupById("result"));
+            const bool granting = result && result->isEarnReward;  // the box waits, unopened
+            if (giftAsked_ && granting && now - *giftAsked_ < giftPatience) return true;
+            const AdProvider* ads = scene.Service<AdProvider>();
+            if (!giftAsked_ && granting && !playToLose && ads && ads->IsRewardedAdReady() &&
+                PressableButton(scene, "Watch Video"))
+                wanted = "Watch Video";
+            else
+                wanted = PressableButton(scene, "Next") && !homeAfterResult ? "Next" : "Home";
+        } else if (top == kFreeGoldPopupId) {
+            wanted = "Close Free Gold";  // looked at, not watched: the bot earns its gold by playing
         } else if (top == BoosterManager::kTutorialPopup) {
             wanted = "Got It";
         } else if (top == "secondchance") {
@@ -226,6 +247,8 @@ bool AutoPlayer::PressInterface(Scene& scene, Input& input, double now) {
     const Canvas* canvas = Canvas::Of(*button->gameObject());
     if (!canvas) return true;
     Press(input, canvas->ScreenBounds(*button->gameObject()).Center(), now);
+    if (wanted == "Watch Video") giftAsked_ = now;
+    if (wanted == "Next" || wanted == "Home") resultLeft_ = true;
     waitingFor_.clear();
     nextTap_ = now + tapInterval;
     return true;
@@ -263,6 +286,16 @@ void AutoPlayer::Feed(Scene& scene, Input& input) {
     }
     TileObj* tile = Choose(scene, playToLose);
     if (!tile) return;
+    if (resultLeft_ &&
+        !goldLookedAt_) {  // once a run, on a dealt board after a result: what free gold offers
+        if (Button* gold = PressableButton(scene, "Gold"))
+            if (const Canvas* canvas = Canvas::Of(*gold->gameObject())) {
+                Press(input, canvas->ScreenBounds(*gold->gameObject()).Center(), now);
+                goldLookedAt_ = true;
+                nextTap_ = now + tapInterval;
+                return;
+            }
+    }
     Press(input, camera->WorldToScreenPoint(tile->gameObject()->position()), now);
     ++picksSinceBooster_;
     nextTap_ = now + tapInterval;

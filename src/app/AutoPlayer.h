@@ -25,6 +25,8 @@ class AutoPlayer {
     // Seconds with nothing to press before the bot tries the back key, and as long again before it takes
     // the player back to the menu itself (a button that leads nowhere, a board that cannot go on).
     float stuckSeconds = 15.f;
+    // Seconds the bot waits for the gift box's video to pay out before it goes on without the gift.
+    float giftPatience = 10.f;
     bool playToLose = false;                         // fills the tray with faces that cannot finish
     bool homeAfterResult = false;                    // Home on the result popup, not Next
     std::function<void(const std::string&)> onLine;  // says when the bot takes the player home
@@ -65,6 +67,8 @@ class AutoPlayer {
     int picksSinceBooster_ =
         2;  // a booster waits for two picks after the last, so an undo is not undone forever
     bool wentHome_ = false;
+    bool resultLeft_ = false, goldLookedAt_ = false;  // the free-gold offer, looked at once a run
+    std::optional<double> giftAsked_;  // when the bot asked this result's gift box for its video
 };
 
 }  // namespace tritile

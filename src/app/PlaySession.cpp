@@ -1,10 +1,13 @@
 #include "app/PlaySession.h"
 
+#include "app/screens/FreeGoldPopupLayout.h"
+
 #include "common/GameMode.h"
 #include "game/BoosterManager.h"
 #include "game/DataGameContainer.h"
 #include "game/GameManager.h"
 #include "game/TutorialManager.h"
+#include "popups/ResultPopup.h"
 #include "runtime/core/Scene.h"
 #include "runtime/ui/CanvasGroup.h"
 #include "ui/PopupManager.h"
@@ -79,6 +82,8 @@ void PlaySession::Start() {
     }
     StartRoutine(Watch());
     StartRoutine(WatchPopups());
+    StartRoutine(WatchGift());
+    StartRoutine(WatchFreeGold());
 }
 
 bool PlaySession::PopupOnTop(const char* id) const {
@@ -110,6 +115,32 @@ Routine PlaySession::WatchPopups() {
             if (PopupOnTop("secondchance") && onMoment) onMoment("secondchance");
         }
     }
+}
+
+bool PlaySession::GiftInviting() const {
+    const PopupManager* popups = PopupManager::Instance(scene());
+    const auto* result = popups ? dynamic_cast<const ResultPopup*>(popups->GetPopupById("result")) : nullptr;
+    return result && result->isEarnReward;
+}
+
+Routine PlaySession::WatchGift() {
+    // The box stops inviting while its popup is still up only when a watched video opened it.
+    for (;;) {
+        co_await WaitUntil{[this] { return PopupOnTop("result") && GiftInviting(); }};
+        co_await WaitUntil{[this] { return !PopupOnTop("result") || !GiftInviting(); }};
+        if (PopupOnTop("result")) break;
+    }
+    co_await Wait(kGiftFlying);
+    if (onMoment) onMoment("gift-granted");
+}
+
+Routine PlaySession::WatchFreeGold() {
+    co_await WaitUntil{[this] {
+        const PopupManager* popups = PopupManager::Instance(scene());
+        const Popup* offer = popups ? popups->GetPopupById(kFreeGoldPopupId) : nullptr;
+        return PopupOnTop(kFreeGoldPopupId) && offer && !offer->isPlayingAnimation;
+    }};
+    if (onMoment) onMoment("free-gold");
 }
 
 void PlaySession::OnDestroy() {

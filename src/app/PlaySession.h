@@ -29,7 +29,7 @@ class PlaySession : public MonoHandler {
     std::function<void()> onFinished;
     std::function<void()> onGaveUp;  // after a "given up" line: someone should take the player home
     // Called with a picture's name: "menu", "tutorial", "level-3-mid", "level-3-end", "result-level-3",
-    // "daily-2-mid"...
+    // "daily-2-mid", "gift-granted", "free-gold"...
     std::function<void(const std::string& name)> onMoment;
 
     int levelsPlayed() const { return played_; }
@@ -48,6 +48,11 @@ class PlaySession : public MonoHandler {
     // The moments of popups that open during play: the undo's introduction and the second chance, once each.
     Routine WatchPopups();
     bool PopupOnTop(const char* id) const;
+    // The gift a watched video opened, and the free-gold offer once settled: each pictured once a run.
+    Routine WatchGift();
+    Routine WatchFreeGold();
+    bool GiftInviting() const;                   // the result popup's box waits for its video
+    static constexpr float kGiftFlying = 0.95f;  // after the grant: the gift halfway to where it goes
     bool introduced_ = false, offered_ = false;  // pictured already
     std::string LevelName() const;
     // Counts a level as played; true when that was the last one to play.

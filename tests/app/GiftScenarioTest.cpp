@@ -18,6 +18,10 @@
 namespace tritile::test {
 namespace {
 
+int StoredGold(const WholeGame& whole) {
+    return FromJsonText<DataInGame>(whole.store.Get("DataInGame"))->gold;
+}
+
 struct GiftBox : ::testing::Test {
     WholeGame whole{2};
     GameManager& game = *GameManager::Instance(whole.scene);
@@ -29,7 +33,7 @@ struct GiftBox : ::testing::Test {
             whole.PlayUntil([&] { return AutoPlayer::PressableButton(whole.scene, "Watch Video"); }, 200))
             << "no gift box after level 1";
     }
-    int StoredGold() const { return FromJsonText<DataInGame>(whole.store.Get("DataInGame"))->gold; }
+    int StoredGold() const { return tritile::test::StoredGold(whole); }
     DataInGame Stored() const { return *FromJsonText<DataInGame>(whole.store.Get("DataInGame")); }
 };
 
@@ -96,6 +100,37 @@ TEST_F(GiftBox, AVideoNeverAnsweredOrNotWatchedGrantsNothingAndTheResultStillGoe
         ASSERT_TRUE(whole.TapButton("Next"));
         whole.Wait(1);
         EXPECT_FALSE(PopupManager::Instance(whole.scene)->IsPopupOpen());
+    }
+}
+
+// The bot opens its three-star win's box by watching the desktop's video card to its end, and goes on once
+// the gift is granted; with no video ready it goes on at once. Each run pictures the gift and the free-gold
+// offer the bot looks at after its first result.
+TEST(BotGift, TheBotWatchesForTheGiftOnceOrGoesOnWithoutAVideo) {
+    for (const bool ready : {true, false}) {
+        SCOPED_TRACE(ready ? "a video ready" : "no video");
+        WholeGame whole{3, {}, /*simulatedAds=*/ready};
+        whole.ads.SetRewardedReady(false);  // the scripted service, used only without the cards
+        std::vector<std::string> moments;
+        whole.session->onMoment = [&](const std::string& name) { moments.push_back(name); };
+        GameManager& game = *GameManager::Instance(whole.scene);
+        game.dataGifts = {{"Gold 25", 0, nullptr, 25}};
+        const PopupManager& popups = *PopupManager::Instance(whole.scene);
+        auto resultUp = [&] { return popups.IsPopupOpen() && popups.LastPopupOpen() == "result"; };
+        ASSERT_TRUE(whole.PlayUntil(resultUp, 200)) << "no result for level 1";
+        const int before = game.GetDataInGame().gold;
+        ASSERT_TRUE(whole.PlayUntil([&] { return !resultUp(); }, 30)) << "the bot stayed on the result";
+        ASSERT_EQ(whole.lines.size(), 1u);
+        EXPECT_EQ(whole.lines[0].rfind("level 1: won, 3 stars", 0), 0u) << whole.lines[0];
+        // Landed before Next: the bot reads the result a while after the grant.
+        EXPECT_EQ(game.GetDataInGame().gold, before + (ready ? 25 : 0));
+        EXPECT_EQ(StoredGold(whole), before + (ready ? 25 : 0));
+        ASSERT_TRUE(whole.PlayUntil(
+            [&] { return popups.IsPopupOpen() && popups.LastPopupOpen() == "freegold"; }, 10));
+        whole.PlayFor(3);
+        EXPECT_FALSE(popups.IsPopupOpen()) << "the bot left the free-gold offer open";
+        EXPECT_EQ(std::count(moments.begin(), moments.end(), "gift-granted"), ready ? 1 : 0);
+        EXPECT_EQ(std::count(moments.begin(), moments.end(), "free-gold"), 1);
     }
 }
 

@@ -36,6 +36,13 @@ for picture in menu tutorial game result-win result-win-gift result-loss advert-
     [ -s "$work/tour/$picture.png" ] || { echo "FAIL: the tour made no $picture.png"; failures=$((failures + 1)); }
 done
 
+# The bot's pictures: its levels and results, the gift its watched video opened and the free-gold offer it
+# looked at.
+expect 0 "level 2: won" -- --headless --autoplay 2 --size 540x960 --data-dir "$work/shots-data" --screenshots "$work/shots" --seed 3
+for picture in menu tutorial level-1-mid level-1-end result-level-1 gift-granted free-gold level-2-end; do
+    [ -s "$work/shots/$picture.png" ] || { echo "FAIL: --screenshots made no $picture.png"; failures=$((failures + 1)); }
+done
+
 # A save that is not a database is kept aside and the game starts afresh.
 echo "not a database" > "$work/data/save.db"
 expect 0 "unreadable" -- --headless --frames 2 --data-dir "$work/data"
