@@ -11,7 +11,6 @@
 #include "runtime/core/Scene.h"
 #include "runtime/platform/AdProvider.h"
 #include "runtime/platform/AppServices.h"
-#include "runtime/platform/EventTrace.h"
 #include "runtime/platform/KeyValueStore.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/Text.h"
