@@ -10,10 +10,12 @@
 #include "app/screens/FreeGoldPopupLayout.h"
 #include "app/screens/GiftLayout.h"
 #include "app/screens/IconSprites.h"
+#include "app/screens/LanguagePopupLayout.h"
 #include "app/screens/LayoutKit.h"
 #include "app/screens/NoticeLayout.h"
 #include "app/screens/PlayScreens.h"
 #include "app/screens/ResultPopupLayout.h"
+#include "app/screens/SettingPopupLayout.h"
 #include "board/PlayingManager.h"
 #include "board/TileImageData.h"
 #include "game/AssetManager.h"
@@ -22,8 +24,10 @@
 #include "game/GameManager.h"
 #include "game/TutorialManager.h"
 #include "popups/FreeGoldPopup.h"
+#include "popups/LanguagePopup.h"
 #include "popups/ResultPopup.h"
 #include "popups/SecondChancePopup.h"
+#include "popups/SettingPopup.h"
 #include "popups/TutorialBoosterPopup.h"
 #include "runtime/core/Scene.h"
 #include "runtime/platform/AudioSource.h"
@@ -197,11 +201,16 @@ GameLayout BuildGameLayout(Scene& scene) {
     popups->popupInfos.push_back({kFreeGoldPopupId, BuildFreeGoldPopup(*popupLayer, *game)});
     popups->popupInfos.push_back({BoosterManager::kTutorialPopup, BuildTutorialBoosterPopup(*popupLayer)});
     popups->popupInfos.push_back({"secondchance", BuildSecondChancePopup(*popupLayer)});
+    ConfigureLanguages(*game);
+    const SettingPopups settings = BuildSettingPopups(scene, *popupLayer);
+    popups->popupInfos.push_back({"setting", settings.setting});
+    popups->popupInfos.push_back({"language", BuildLanguagePopup(*popupLayer)});
+    if (settings.rate) popups->popupInfos.push_back({"rate", settings.rate});
     auto* boosters = managers->AddComponent<BoosterManager>();
     BuildBoosterButtons(*screens.game->gameObject(), *highlightLayer, *boosters, *game);
     BuildGifts(*Stretched(*ui, "Flying Icons"), *game, *assets);  // gold flies over the popups
     BuildNotice(*Stretched(*ui, "Notices"), *game);               // over the popups
-    ButtonTarget::DropUnreachable(scene);  // the calendar and the settings are still to come
+    ButtonTarget::DropUnreachable(scene);  // the screens still to come, and the rating without its link
     auto* framing = managers->AddComponent<BoardFraming>();
     framing->camera = camera;
     framing->canvas = ui->GetComponent<Canvas>();

@@ -171,6 +171,11 @@ class GameManager : public SingletonComponent<GameManager>,
     void SetGameMode(GameMode mode) { gameMode = mode; }
     void PlayGameLastLevel();
     void PlayGameSelectLevel(int level) { SetupGame(level); }
+    // Deals the current level again, in the same mode.
+    void ReplayLevel() { SetupGame(currentLevelData->id); }
+    // The rating request: the settings close first when they are on top; without a "rate" popup (no rating
+    // link set) nothing opens.
+    void OnOpenRate();
     void PlayGameLevelCustom(std::shared_ptr<LevelData> levelData);
     void SetupGame(int level);
     bool OutRangeLevel() const;
@@ -237,6 +242,8 @@ class GameManager : public SingletonComponent<GameManager>,
     std::string UnreadableKey(const KeyValueStore& store) const;
 
     void ShowGold();
+    // The board screen's title in the current language.
+    void ShowLevelTitle();
     // Changes the balance, writes it and traces the change; what it actually added, after the cap.
     int ChangeGold(int value);
 

@@ -104,14 +104,24 @@ bool GameManager::OutRangeLevel() const {
 }
 
 void GameManager::PlayGameLastLevel() {
-    // OnOpenRate() goes here, every LEVEL_SHOW_RATE_US levels until the player has rated, once the rating
-    // prompt exists.
+    // Asked once the level is set up: the set-up forgets the open popups, and the request would then be
+    // out of the back key's reach.
+    const bool askRating =
+        LEVEL_SHOW_RATE_US > 0 && (currentLevelData->id + 1) % LEVEL_SHOW_RATE_US == 0 && !dataInGame.rateUs;
     int level = dataInGame.lastLevel;
     if (OutRangeLevel()) {
         const DataGameContainer* levels = Levels(scene());
         level = levels ? static_cast<int>(levels->GetLevelsNormalData().size()) - 1 : 0;
     }
     SetupGame(level);
+    if (askRating) OnOpenRate();
+}
+
+void GameManager::OnOpenRate() {
+    PopupManager* popups = PopupManager::Instance(scene());
+    if (!popups || !popups->GetPopupById("rate")) return;
+    if (popups->IsPopupOpen() && popups->LastPopupOpen() == "setting") popups->Hide(false);
+    popups->Show("rate");
 }
 
 void GameManager::PlayGameLevelCustom(std::shared_ptr<LevelData> levelData) {
@@ -131,15 +141,6 @@ void GameManager::SetupGame(int level) {
     starsLevel = 3;
     VisibleObjs(stars, true);
 
-    sb.clear();
-    const LanguageInfor* language = GetCurrentLanguage();
-    const LanguageData defaults;
-    const LanguageData& texts = language ? language->languageData : defaults;
-    if (gameMode == GameMode::NORMAL)
-        sb += texts.level + " " + std::to_string(level + 1);
-    else
-        sb += texts.dailyChallenge;
-    if (Text* title = levelNameText.get()) title->text = sb;
     if (Image* bar = progressTime.get()) bar->fillAmount = 1;
 
     if (testLevelEditor) {
@@ -153,6 +154,7 @@ void GameManager::SetupGame(int level) {
         }
         currentLevelData = list[static_cast<std::size_t>(level)];
     }
+    ShowLevelTitle();
     IsPlayingAnimation = true;
     ShowHeader({0, 3, 4, 6});
     if (PlayingManager* playing = PlayingManager::Instance(scene())) {

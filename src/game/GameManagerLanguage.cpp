@@ -4,6 +4,7 @@
 #include "common/JsonArray.h"
 #include "game/GameManager.h"
 #include "runtime/platform/TextLoader.h"
+#include "runtime/ui/Text.h"
 
 namespace tritile {
 
@@ -38,10 +39,22 @@ void GameManager::UpdateLanguage(int languageIndex) {
         log().Warning("[GameManager] UpdateLanguage: no language table " + std::to_string(languageIndex));
         return;
     }
-    // The language list's row of the old language loses its highlight here once the list rows exist.
     dataInGame.currentLanguage = languageIndex;
     SaveData();
+    ShowLevelTitle();  // the title is no keyed label: it carries the level's number
     ChangeLanguage.Raise();
+}
+
+void GameManager::ShowLevelTitle() {
+    const LanguageInfor* language = GetCurrentLanguage();
+    const LanguageData defaults;
+    const LanguageData& texts = language ? language->languageData : defaults;
+    sb.clear();
+    if (gameMode == GameMode::NORMAL)
+        sb += texts.level + " " + std::to_string(currentLevelData->id + 1);
+    else
+        sb += texts.dailyChallenge;
+    if (Text* title = levelNameText.get()) title->text = sb;
 }
 
 }  // namespace tritile

@@ -11,7 +11,8 @@ class Sprite;
 class LanguageItem;
 
 struct LanguageObj {
-    std::string name;                    // shown in the list
+    std::string code;                    // "en", "de", "pt-BR": how --language names it
+    std::string name;                    // shown in the list, in the language itself
     std::shared_ptr<const Sprite> icon;  // the flag
     int languageIndex = 0;               // position of the language's table among the loaded ones
     Ref<LanguageItem> languageItem;      // the list row showing this entry, while there is one

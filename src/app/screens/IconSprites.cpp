@@ -111,6 +111,37 @@ Sprite CloseIcon(float size, Color color) {
     });
 }
 
+Sprite ReplayIcon(float size, Color color) {
+    return IconSprite(Key("replay", size, color), {size, size}, [color](Vec2 u) {
+        const Vec2 d = u - Vec2{0.5f, 0.5f};
+        const float r = d.Length(), angle = std::atan2(d.y, d.x);
+        // Three quarters of a ring, open at the upper right, with the arrow head at its upper end.
+        const bool ring = r >= 0.24f && r <= 0.36f && !(angle < -0.35f && angle > -1.75f);
+        const bool head = InTriangle(u, {0.56f, 0.02f}, {0.56f, 0.4f}, {0.8f, 0.21f});
+        return Shaded(ring || head, color);
+    });
+}
+
+Sprite LevelsIcon(float size, Color color) {
+    return IconSprite(Key("levels", size, color), {size, size}, [color](Vec2 u) {
+        bool inside = false;
+        for (int row = 0; row < 3; ++row)
+            for (int col = 0; col < 3; ++col) {
+                const Vec2 min{0.14f + col * 0.25f, 0.14f + row * 0.25f};
+                inside = inside || InRoundedBox(u, min, min + Vec2{0.2f, 0.2f}, 0.04f);
+            }
+        return Shaded(inside, color);
+    });
+}
+
+Sprite CheckIcon(float size, Color color) {
+    return IconSprite(Key("check", size, color), {size, size}, [color](Vec2 u) {
+        const bool tick = SegmentDistance(u, {0.2f, 0.52f}, {0.42f, 0.74f}) <= 0.09f ||
+                          SegmentDistance(u, {0.42f, 0.74f}, {0.8f, 0.3f}) <= 0.09f;
+        return Shaded(tick, color);
+    });
+}
+
 Sprite HomeIcon(float size, Color color) {
     return IconSprite(Key("home", size, color), {size, size}, [color](Vec2 u) {
         const bool roof = SegmentDistance(u, {0.14f, 0.5f}, {0.5f, 0.16f}) <= 0.07f ||

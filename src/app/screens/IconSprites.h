@@ -21,7 +21,10 @@ Sprite PauseIcon(float size, Color color);
 Sprite PlayIcon(float size, Color color);
 Sprite BackIcon(float size, Color color);
 Sprite CloseIcon(float size, Color color);  // a cross, for closing a popup
+Sprite CheckIcon(float size, Color color);  // a tick
 Sprite HomeIcon(float size, Color color);
+Sprite ReplayIcon(float size, Color color);  // a circular arrow
+Sprite LevelsIcon(float size, Color color);  // a grid of nine squares
 Sprite LockIcon(float size);
 Sprite CoinIcon(float size);
 Sprite CalendarIcon(float size);

@@ -1,0 +1,121 @@
+#include "popups/SettingPopup.h"
+
+#include "game/GameManager.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Scene.h"
+#include "runtime/platform/AdProvider.h"
+#include "runtime/platform/AppServices.h"
+#include "runtime/ui/Image.h"
+#include "ui/PopupManager.h"
+#include "ui/ScreenManager.h"
+#include "ui/SoundManager.h"
+#include "ui/Switch.h"
+
+namespace tritile {
+
+void SettingPopup::Start() {
+    Popup::Start();
+    const GameManager* game = GameManager::Instance(scene());
+    if (!game) return;
+    const Ref<SettingPopup> self(this);
+    if (Switch* music = musicSwitch.get()) {
+        music->Setup(!game->dataInGame.muteMusic, true);
+        music->UpdateSwitch.Subscribe([self](bool on) {
+            if (self) self->OnEventMusic(on);
+        });
+    }
+    if (Switch* sound = soundSwitch.get()) {
+        sound->Setup(!game->dataInGame.muteSound, true);
+        sound->UpdateSwitch.Subscribe([self](bool on) {
+            if (self) self->OnEventSound(on);
+        });
+    }
+}
+
+void SettingPopup::OnShowing(const PopupData& /*inData*/) {
+    const ScreenManager* screens = ScreenManager::Instance(scene());
+    const bool menu = screens && screens->MainScreen();
+    if (GameObject* group = buttonMainMenuObj.get()) group->SetActive(menu);
+    if (GameObject* group = buttonPlayingObj.get()) group->SetActive(!menu);
+    ShowLanguageFlag();
+}
+
+void SettingPopup::ShowLanguageFlag() {
+    Image* flag = languageFlag.get();
+    const GameManager* game = GameManager::Instance(scene());
+    if (!flag || !game) return;
+    flag->sprite = nullptr;
+    for (const LanguageObj& entry : game->languages)
+        if (entry.languageIndex == game->dataInGame.currentLanguage) flag->sprite = entry.icon;
+    flag->SetEnabled(flag->sprite != nullptr);
+}
+
+void SettingPopup::OnEventMusic(bool on) {
+    GameManager* game = GameManager::Instance(scene());
+    if (!game) return;
+    game->dataInGame.muteMusic = !on;
+    game->SaveData();
+    if (SoundManager* sounds = SoundManager::Instance(scene())) sounds->MuteSource(false);
+}
+
+void SettingPopup::OnEventSound(bool on) {
+    GameManager* game = GameManager::Instance(scene());
+    if (!game) return;
+    game->dataInGame.muteSound = !on;
+    game->SaveData();
+    if (SoundManager* sounds = SoundManager::Instance(scene())) sounds->MuteSource(true);
+}
+
+void SettingPopup::OnEventLanguage() {
+    Hide(false);
+    if (PopupManager* popups = PopupManager::Instance(scene())) popups->Show("language");
+}
+
+void SettingPopup::OnEventReplay() {
+    Hide(false);
+    if (GameManager* game = GameManager::Instance(scene())) game->ReplayLevel();
+}
+
+void SettingPopup::CountForAdvert(int& count) {
+    count += 1;
+    if (count <= 1) return;
+    if (AdProvider* ads = scene().Service<AdProvider>()) ads->ShowInterstitialAd();
+    count = 0;
+}
+
+void SettingPopup::OnEventHome() {
+    CountForAdvert(countAdsHome);
+    Hide(false);
+    if (GameManager* game = GameManager::Instance(scene())) game->GoHome();
+    if (ScreenManager* screens = ScreenManager::Instance(scene())) screens->Show("menu");
+}
+
+void SettingPopup::OnEventLevels() {
+    CountForAdvert(countAdsLevels);
+    Hide(false);
+    GameManager* game = GameManager::Instance(scene());
+    const bool daily = game && game->gameMode == GameMode::DAILY;
+    if (game) game->GoHome();
+    if (ScreenManager* screens = ScreenManager::Instance(scene()))
+        screens->Show(daily ? "calendar" : "levels");
+}
+
+void SettingPopup::OnEventRate() {
+    if (GameManager* game = GameManager::Instance(scene())) game->OnOpenRate();
+}
+
+void SettingPopup::OnEventOpenRateStore() {
+    if (!AppServices::IsWebUrl(rateURL)) {
+        log().Warning("[SettingPopup] the rating link '" + rateURL + "' is not a web address; not opened");
+        return;
+    }
+    if (GameManager* game = GameManager::Instance(scene())) {
+        game->dataInGame.rateUs = true;
+        game->SaveData();
+    }
+    AppServices* app = scene().Service<AppServices>();
+    if (!app || !app->OpenUrl(rateURL))
+        log().Warning("[SettingPopup] could not open the rating link " + rateURL);
+}
+
+}  // namespace tritile

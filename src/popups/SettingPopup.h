@@ -1,0 +1,51 @@
+#pragma once
+// The settings: the music and sound switches, the language button, and a group of buttons that depends on
+// where it was opened: on the main menu the rating button, during play replay, home and the level list. The
+// layout binds the buttons to the handlers below. The link the rating request leads to is a setting of the
+// game (assets/Config/Store.json, read by the layout); without one the rating buttons are not built.
+#include <string>
+
+#include "runtime/core/Ref.h"
+#include "ui/Popup.h"
+
+namespace tritile {
+
+class GameObject;
+class Image;
+class Switch;
+
+class SettingPopup : public Popup {
+  public:
+    Ref<Switch> musicSwitch;
+    Ref<Switch> soundSwitch;
+    std::string rateURL;
+    Ref<GameObject> buttonPlayingObj;
+    Ref<GameObject> buttonMainMenuObj;
+    Ref<Image> languageFlag;  // on the language button: the flag of the language in use
+    // Taps since the last advert asked for; they last as long as the process.
+    int countAdsHome = 0;
+    int countAdsLevels = 0;
+
+    using Popup::OnShowing;
+    void OnShowing(const PopupData& inData) override;
+
+    void OnEventMusic(bool on);
+    void OnEventSound(bool on);
+    void OnEventLanguage();
+    void OnEventReplay();
+    void OnEventHome();
+    void OnEventLevels();
+    void OnEventRate();
+    // Sends the player to rateURL; an address that is not a web page is not opened.
+    void OnEventOpenRateStore();
+
+  protected:
+    void Start() override;
+
+  private:
+    void ShowLanguageFlag();
+    // Counts a tap; every second one asks for an interstitial advert.
+    void CountForAdvert(int& count);
+};
+
+}  // namespace tritile
