@@ -229,6 +229,10 @@ bool AutoPlayer::PressInterface(Scene& scene, Input& input, double now) {
             // Played on when a video is there to watch; a bot out to lose gives up at once.
             const AdProvider* ads = scene.Service<AdProvider>();
             wanted = !playToLose && ads && ads->IsRewardedAdReady() ? "Play On" : "No Thanks";
+        } else if (top == "rate") {
+            wanted = "Not Now";  // a bot has no opinion to give
+        } else if (top == "setting" || top == "language") {
+            wanted = top == "setting" ? "Close Settings" : "Close Language";
         }
     } else if (screens && screens->CurrentScreenId() == "menu") {
         wanted = "Play";

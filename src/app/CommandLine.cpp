@@ -44,7 +44,8 @@ std::string CommandLine::Usage() {
            "  --replay FILE        play a recorded session back; ends where it ends\n"
            "  --trace FILE         write the game's events to FILE as JSON lines\n"
            "  --bot win|lose|home  how the bot plays: to win, to lose, or to win and go Home\n"
-           "  --fonts DIR          the folder of NotoSans-Regular/Bold.ttf and NotoColorEmoji.ttf\n";
+           "  --fonts DIR          the folder of NotoSans-Regular/Bold.ttf and NotoColorEmoji.ttf\n"
+           "  --language CODE      start in this language: en, de, fr, es, ru, pt-BR, it, tr\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -131,6 +132,13 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                        : a == "--trace"  ? cl.trace
                                          : cl.fontsDir))
                 return std::nullopt;
+        } else if (a == "--language") {
+            // Which codes exist is the layout's to say; the run refuses an unknown one once it is built.
+            if (!value(cl.language)) return std::nullopt;
+            if (cl.language.empty()) {
+                error = "--language wants a language code such as en or pt-BR";
+                return std::nullopt;
+            }
         } else {
             error = "unknown option '" + a + "'";
             return std::nullopt;
@@ -146,6 +154,11 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
     }
     if (!cl.replay.empty() && (cl.level || cl.daily || cl.autoplay || cl.seed || !cl.record.empty())) {
         error = "--replay takes the level, the seed and the input from its recording";
+        return std::nullopt;
+    }
+    if (!cl.language.empty() && (!cl.replay.empty() || !cl.record.empty())) {
+        // A recording starts from the save as it was, which a language chosen here would not be.
+        error = "--language cannot be used with --record or --replay";
         return std::nullopt;
     }
     return cl;

@@ -32,6 +32,7 @@ struct CommandLine {
     std::string replay;           // play a recording back instead of taking input
     std::string trace;            // write the game's events as JSON lines
     std::string fontsDir;         // where the three Noto fonts are; empty: the system's
+    std::string language;         // start in the language of this code ("de", "pt-BR"); empty: the saved one
     BotStyle bot = BotStyle::Win;
 
     // Parses argv; on a fault returns nullopt and sets `error` to a message for the player.

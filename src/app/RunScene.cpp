@@ -22,6 +22,19 @@ void PrintLine(const std::string& line) {
     std::fflush(stdout);
 }
 
+// Why the run cannot start in the language `code` ("" when it did): none of the languages offered has it.
+std::string StartInLanguage(GameManager& game, const std::string& code) {
+    std::string known;
+    for (const LanguageObj& entry : game.languages) {
+        if (entry.code == code) {
+            game.UpdateLanguage(entry.languageIndex);
+            return "";
+        }
+        known += (known.empty() ? "" : ", ") + entry.code;
+    }
+    return "--language: there is no language '" + code + "' (there are " + known + ")";
+}
+
 }  // namespace
 
 RunScene::~RunScene() {
@@ -76,6 +89,12 @@ std::optional<int> RunScene::Build(ProgramServices& s) {
             if (auto why = PlaySession::CheckStart(sc, options.level, options.daily, withBot); !why.empty()) {
                 std::fprintf(stderr, "tritile: %s\n", why.c_str());
                 return 2;
+            }
+            if (!options.language.empty()) {
+                if (auto why = StartInLanguage(*layout.game, options.language); !why.empty()) {
+                    std::fprintf(stderr, "tritile: %s\n", why.c_str());
+                    return 2;
+                }
             }
             session = layout.game->gameObject()->AddComponent<PlaySession>();
             session->campaignLevel = options.level;

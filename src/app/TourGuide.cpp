@@ -51,6 +51,10 @@ void TourGuide::Picture(const std::string& name) {
 }
 
 bool TourGuide::Tap(Scene& scene, Input& input, const std::string& name) {
+    if (input.pointerHeld()) {  // the bot's last tap, left halfway when the tour took over: it ends first
+        input.PointerUp(input.pointerPosition());
+        return false;
+    }
     Button* button = AutoPlayer::PressableButton(scene, name);
     const Canvas* canvas = button ? Canvas::Of(*button->gameObject()) : nullptr;
     if (!canvas) return false;
@@ -121,9 +125,50 @@ void TourGuide::FreeGold(Scene& scene, Input& input, double now) {
         ++pictured_;
         since_ = now;
     } else if (pictured_ == 2 && !(offer && offer->isShowing) && now - since_ >= settle) {
-        Next(Step::Done, now);
-        if (onFinished) onFinished();
+        Next(Step::Settings, now);
     }
+}
+
+bool TourGuide::Go(Scene& scene, Input& input, double now, const Visit& visit) {
+    const PopupManager* popups = PopupManager::Instance(scene);
+    const Popup* popup = popups ? popups->GetPopupById(visit.popupId) : nullptr;
+    if (!popup) return true;
+    switch (visitPhase_) {
+        case 0:
+            if (Tap(scene, input, visit.open)) {
+                visitPhase_ = 1;
+                since_ = now;
+            }
+            return false;
+        case 1:
+            if (!popup->isShowing || popup->isPlayingAnimation) since_ = now;
+            if (now - since_ < settle) return false;
+            if (*visit.picture) Picture(visit.picture);
+            visitPhase_ = 2;
+            return false;
+        case 2:
+            if (!*visit.close) break;
+            if (Tap(scene, input, visit.close)) {
+                visitPhase_ = 3;
+                since_ = now;
+            }
+            return false;
+        default:
+            if (popup->isShowing) since_ = now;
+            if (now - since_ < settle) return false;
+            break;
+    }
+    visitPhase_ = 0;
+    return true;
+}
+
+template <std::size_t N>
+void TourGuide::Visits(Scene& scene, Input& input, double now, const Visit (&visits)[N], Step then) {
+    if (visit_ < N && Go(scene, input, now, visits[visit_])) ++visit_;
+    if (visit_ < N) return;
+    visit_ = 0;
+    Next(then, now);
+    if (then == Step::Done && onFinished) onFinished();
 }
 
 void TourGuide::Feed(Scene& scene, Input& input) {
@@ -167,8 +212,13 @@ void TourGuide::Feed(Scene& scene, Input& input) {
                 return;
             }
             Picture("game");
-            Next(Step::Win, now);
+            Next(Step::Pause, now);
             return;
+        case Step::Pause: {
+            static constexpr Visit kPause[] = {{"Pause", "setting", "setting-game", "Close Settings"}};
+            Visits(scene, input, now, kPause, Step::Win);
+            return;
+        }
         case Step::Win:
         case Step::Lose:
             // The second chance of the lost level: pictured with its decline button shown, then declined.
@@ -202,6 +252,15 @@ void TourGuide::Feed(Scene& scene, Input& input) {
         case Step::FreeGold:
             FreeGold(scene, input, now);
             return;
+        case Step::Settings: {
+            // The settings from the menu, the language list they lead to, and the rating request.
+            static constexpr Visit kSettings[] = {{"Settings", "setting", "setting-menu", ""},
+                                                  {"Language", "language", "language", "Close Language"},
+                                                  {"Settings", "setting", "", ""},
+                                                  {"Rate", "rate", "rate", "Not Now"}};
+            Visits(scene, input, now, kSettings, Step::Done);
+            return;
+        }
         case Step::Done:
             return;
     }

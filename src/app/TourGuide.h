@@ -2,12 +2,14 @@
 // Walks through every screen and popup the game has, as a player reaches them, and asks for a picture of each
 // once it has settled: the menu, the guided first level, the board, the interstitial advert over the result,
 // a won result with its stars and with its gift box, the rewarded video the box asks for, the gift it grants,
-// the second chance offered when the tray fills (declined), a lost result, home again, and the free-gold
-// offer that a tap on the gold display opens there. It plays through the pointer like the bot (the bot wins
-// the first level for it, then loses the second on purpose). The frame loop feeds it before each frame, as it
-// feeds the bot.
+// the settings the pause button opens during play, the second chance offered when the tray fills (declined),
+// a lost result, home again, the free-gold offer that a tap on the gold display opens there, and the
+// settings from the menu with the language list and the rating request they lead to. It plays through the
+// pointer like the bot (the bot wins the first level for it, then loses the second on purpose). The frame
+// loop feeds it before each frame, as it feeds the bot.
 //
 // Later screens join the tour here: one more step, one more picture name.
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -37,7 +39,15 @@ class TourGuide {
     bool finished() const { return step_ == Step::Done; }
 
   private:
-    enum class Step { Menu, Board, Win, WinResult, Lose, LossResult, Home, FreeGold, Done };
+    enum class Step { Menu, Board, Pause, Win, WinResult, Lose, LossResult, Home, FreeGold, Settings, Done };
+    // A popup reached by a button: pressed, pictured once settled, then closed by its own button. No
+    // picture or no closing button leaves those out; a popup the game was built without is passed by.
+    struct Visit {
+        const char* open;
+        const char* popupId;
+        const char* picture;
+        const char* close;
+    };
 
     void Next(Step step, double now);
     void Picture(const std::string& name);
@@ -47,6 +57,11 @@ class TourGuide {
     void Result(Scene& scene, Input& input, double now, bool won);
     // The free-gold offer over the menu: pictured once settled, then closed.
     void FreeGold(Scene& scene, Input& input, double now);
+    // Makes one visit a step further; true once it is over.
+    bool Go(Scene& scene, Input& input, double now, const Visit& visit);
+    // The visits in order, then `then`.
+    template <std::size_t N>
+    void Visits(Scene& scene, Input& input, double now, const Visit (&visits)[N], Step then);
 
     Step step_ = Step::Menu;
     double since_ = 0;  // since when the step's moment has been waited for
@@ -60,6 +75,8 @@ class TourGuide {
     double giftSince_ = -1;   // when the watched video had gone
     double offerSince_ = -1;  // when the second chance opened
     bool offerPictured_ = false;
+    std::size_t visit_ = 0;  // of the current step's visits
+    int visitPhase_ = 0;
     std::optional<Vec2> pressedAt_;
     AutoPlayer bot_;
 };

@@ -25,9 +25,11 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(play->daily, 4);
     EXPECT_EQ(play->autoplay, 3);
     EXPECT_EQ(play->screenshotsDir, "shots");
-    auto tour = CommandLine::Parse({"--tour", "pictures", "--size", "1080x2340"}, error);
+    auto tour =
+        CommandLine::Parse({"--tour", "pictures", "--size", "1080x2340", "--language", "pt-BR"}, error);
     ASSERT_TRUE(tour) << error;
     EXPECT_EQ(tour->tourDir, "pictures");
+    EXPECT_EQ(tour->language, "pt-BR");
 }
 
 TEST(CommandLine, DefaultsToAPortraitWindow) {
@@ -53,7 +55,11 @@ TEST(CommandLine, RejectsBadInputWithAMessage) {
                                                        {"--autoplay", "x"},
                                                        {"--level", "2", "--daily", "3"},
                                                        {"--tour"},
-                                                       {"--tour", "t", "--autoplay", "2"}};
+                                                       {"--tour", "t", "--autoplay", "2"},
+                                                       {"--language"},
+                                                       {"--language", ""},
+                                                       {"--language", "de", "--record", "r.rec"},
+                                                       {"--language", "de", "--replay", "r.rec"}};
     for (const auto& args : bad) {
         std::string error;
         EXPECT_FALSE(CommandLine::Parse(args, error)) << args[0];

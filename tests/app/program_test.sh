@@ -32,7 +32,7 @@ expect 0 "" -- --headless --frames 5 --size 1080x1920 --data-dir "$work/data" --
 
 # The tour ends by itself, with a picture of every screen and popup it reached.
 expect 0 "" -- --headless --tour "$work/tour" --size 540x960 --data-dir "$work/tour-data" --seed 3
-for picture in menu tutorial game result-win result-win-gift result-loss advert-interstitial advert-rewarded gift-granted secondchance free-gold; do
+for picture in menu tutorial game setting-game result-win result-win-gift result-loss advert-interstitial advert-rewarded gift-granted secondchance free-gold setting-menu language rate; do
     [ -s "$work/tour/$picture.png" ] || { echo "FAIL: the tour made no $picture.png"; failures=$((failures + 1)); }
 done
 
@@ -51,6 +51,10 @@ ls "$work/data" | grep -q "save.db.unreadable-" || { echo "FAIL: the unreadable 
 # A font that is not there is named at start, before any frame is drawn.
 mkdir -p "$work/nofonts"
 expect 2 "$work/nofonts/NotoSans-Regular.ttf" -- --fonts "$work/nofonts" --data-dir "$work/data" --headless --frames 1
+
+# A language the game does not offer is named, with the ones it does.
+expect 2 "no language 'xx' (there are en, de, fr, es, ru, pt-BR, it, tr)" -- --language xx --data-dir "$work/data" --headless --frames 1
+expect 0 "" -- --language ru --data-dir "$work/lang-data" --headless --frames 2
 
 # Levels beyond the catalogue, and a bot with no campaign levels, are refused at once.
 expect 2 "no campaign level 999" -- --level 999 --data-dir "$work/data" --headless --frames 1

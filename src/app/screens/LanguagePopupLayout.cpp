@@ -14,6 +14,7 @@
 #include "runtime/ui/ScrollRect.h"
 #include "runtime/ui/Text.h"
 #include "ui/PopupFrame.h"
+#include "ui/SoundButton.h"
 
 namespace tritile {
 
@@ -61,6 +62,7 @@ LanguageItem* BuildRow(GameObject& container) {
     auto* button = row->AddComponent<Button>();
     button->targetGraphic = body->GetComponent<Image>();
     button->onClick.AddListener([item] { item->OnEventLanguageClicked(); });
+    row->AddComponent<SoundButton>();
     item->icon = AddImage(*Node(*row, "Flag", {0, 0.5f}, kFlag, {40 + kFlag.x / 2, 0}), nullptr);
     Text* name = AddLabel(*Node(*row, "Name", {0, 0.5f}, {420, 84}, {180 + 210, 2}), "", 50, palette::kInk);
     name->alignment = TextAlign::MiddleLeft;

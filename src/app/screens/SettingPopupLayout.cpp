@@ -15,6 +15,7 @@
 #include "runtime/ui/VerticalLayoutGroup.h"
 #include "ui/ButtonTarget.h"
 #include "ui/PopupFrame.h"
+#include "ui/SoundButton.h"
 #include "ui/Switch.h"
 
 namespace tritile {
@@ -97,6 +98,7 @@ Switch* BuildSwitch(GameObject& row, const char* name) {
     auto* button = o->AddComponent<Button>();
     button->targetGraphic = on->GetComponent<Image>();
     button->onClick.AddListener([control] { control->OnEventClicked(); });
+    o->AddComponent<SoundButton>();
     return control;
 }
 

@@ -1,0 +1,360 @@
+// The settings on the shipped layout: the switches and what they do to the sound, the buttons that depend on
+// where the popup opened, the pause button and the back key during play, replay, the language list and the
+// rating request.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "WholeGame.h"
+#include "board/PlayingManager.h"
+#include "localization/LanguageText.h"
+#include "popups/LanguageItem.h"
+#include "popups/LanguagePopup.h"
+#include "popups/SettingPopup.h"
+#include "popups/StoreSettings.h"
+#include "runtime/platform/Json.h"
+#include "runtime/render/LayerStack.h"
+#include "runtime/render/NullBackend.h"
+#include "runtime/ui/Text.h"
+#include "ui/PopupManager.h"
+#include "ui/ScreenManager.h"
+#include "ui/Switch.h"
+
+namespace tritile::test {
+namespace {
+
+const KeyValueStore::Entries kPlayer = {{"DataInGame", R"({"gold":250,"lastLevel":1,"tutorial":false})"}};
+
+// A run of the shipped game on a save, at its menu, with a player's ways of pressing.
+struct SettingsRun {
+    explicit SettingsRun(const KeyValueStore::Entries& saved = kPlayer) : whole(0, {}, false, saved) {
+        whole.Wait(1.5f);  // the menu comes in
+    }
+    WholeGame whole;
+    GameManager& game = *GameManager::Instance(whole.scene);
+    PopupManager& popups = *PopupManager::Instance(whole.scene);
+    ScreenManager& screens = *ScreenManager::Instance(whole.scene);
+
+    SettingPopup& Setting() { return *static_cast<SettingPopup*>(popups.GetPopupById("setting")); }
+    bool OnTop(const char* id) const { return popups.IsPopupOpen() && popups.LastPopupOpen() == id; }
+    DataInGame Stored() const { return *FromJsonText<DataInGame>(whole.store.Get("DataInGame")); }
+    bool Pressable(const char* name) { return AutoPlayer::PressableButton(whole.scene, name) != nullptr; }
+    // The bot's tap, when it stopped halfway, ends: a finger still down would turn the next tap into a drag.
+    void LetGo() {
+        if (!whole.scene.input().pointerHeld()) return;
+        whole.scene.input().BeginFrame();
+        whole.scene.input().PointerUp(whole.scene.input().pointerPosition());
+        whole.scene.Step(1 / 60.f);
+    }
+    void Press(const char* name) {
+        LetGo();
+        ASSERT_TRUE(whole.TapButton(name)) << name;
+        whole.Wait(1);
+    }
+    // From the menu to a dealt board of the next level.
+    void Play() {
+        Press("Play");
+        ASSERT_TRUE(whole.PlayUntil([&] { return !game.IsPlayingAnimation; }, 10));
+        whole.Wait(0.5f);
+        ASSERT_EQ(screens.CurrentScreenId(), "game");
+    }
+    const HeardSounds::Heard& Music() {
+        for (const auto& h : whole.heard.heard)
+            if (h.clip == "music") return h;
+        throw std::runtime_error("no music");
+    }
+};
+
+struct Settings : ::testing::Test, SettingsRun {};
+
+TEST_F(Settings, TheSwitchesAreSavedAtOnceAndMuteTheMusicAndTheEffects) {
+    Press("Settings");
+    ASSERT_TRUE(OnTop("setting"));
+    Switch& music = *Setting().musicSwitch.get();
+    EXPECT_TRUE(music.isSwitchOn);
+    EXPECT_GT(Music().volume, 0);
+
+    Press("Music");
+    EXPECT_FALSE(music.isSwitchOn);
+    EXPECT_TRUE(Stored().muteMusic);
+    EXPECT_EQ(Music().volume, 0);
+    EXPECT_FALSE(Stored().muteSound);
+
+    Press("Sound");
+    EXPECT_TRUE(Stored().muteSound);
+    const std::size_t before = whole.heard.heard.size();
+    Press("Close Settings");  // its click is started, and not heard
+    ASSERT_GT(whole.heard.heard.size(), before);
+    EXPECT_EQ(whole.heard.heard.back().clip, "Button");
+    EXPECT_EQ(whole.heard.heard.back().volume, 0);
+
+    Press("Settings");
+    Press("Sound");
+    Press("Music");
+    EXPECT_FALSE(Stored().muteMusic);
+    EXPECT_FALSE(Stored().muteSound);
+    EXPECT_GT(Music().volume, 0);
+    EXPECT_GT(whole.heard.heard.back().volume, 0);  // the click of the last press is heard again
+}
+
+TEST_F(Settings, TheKnobSlidesAcrossWhenFlipped) {
+    Press("Settings");
+    Switch& music = *Setting().musicSwitch.get();
+    GameObject& knob = *music.knob.get();
+    EXPECT_EQ(knob.rect()->anchoredPosition.x, music.knobOnX);
+    ASSERT_TRUE(whole.TapButton("Music"));
+    whole.Wait(music.slideDuration / 2);
+    const float halfway = knob.rect()->anchoredPosition.x;
+    EXPECT_LT(halfway, music.knobOnX);
+    EXPECT_GT(halfway, music.knobOffX);
+    whole.Wait(music.slideDuration);
+    EXPECT_EQ(knob.rect()->anchoredPosition.x, music.knobOffX);
+}
+
+TEST_F(Settings, OnTheMenuTheRatingButtonDuringPlayReplayHomeAndTheLevelList) {
+    Press("Settings");
+    EXPECT_TRUE(Setting().buttonMainMenuObj->activeSelf());
+    EXPECT_FALSE(Setting().buttonPlayingObj->activeSelf());
+    EXPECT_TRUE(Pressable("Rate"));
+    EXPECT_FALSE(Pressable("Replay"));
+    EXPECT_FALSE(Pressable("Home"));
+    Press("Close Settings");
+
+    Play();
+    Press("Pause");
+    ASSERT_TRUE(OnTop("setting"));
+    EXPECT_FALSE(Setting().buttonMainMenuObj->activeSelf());
+    EXPECT_TRUE(Setting().buttonPlayingObj->activeSelf());
+    EXPECT_FALSE(Pressable("Rate"));
+    EXPECT_TRUE(Pressable("Replay"));
+    EXPECT_TRUE(Pressable("Home"));
+    // The level list goes with the level select, which this game does not have yet.
+    EXPECT_EQ(Pressable("Level List"), screens.HasScreen("levels"));
+}
+
+TEST_F(Settings, TheBackKeyDuringPlayOpensTheSettingsAndClosesThem) {
+    Play();
+    whole.BackKey();
+    whole.Wait(1);
+    EXPECT_TRUE(OnTop("setting"));
+    whole.BackKey();
+    whole.Wait(1);
+    EXPECT_FALSE(popups.IsPopupOpen());
+    EXPECT_FALSE(Setting().isShowing);
+    EXPECT_EQ(screens.CurrentScreenId(), "game");
+}
+
+TEST_F(Settings, ReplayDealsTheSameLevelAgainAndHomeLeavesIt) {
+    Play();
+    const int level = game.currentLevelData->id;
+    ASSERT_TRUE(
+        whole.PlayUntil([&] { return !PlayingManager::Instance(whole.scene)->tilesSelected.empty(); }, 10));
+    Press("Pause");
+    const int deals = whole.heard.Count("startplay");
+    Press("Replay");
+    EXPECT_FALSE(popups.IsPopupOpen());
+    EXPECT_EQ(whole.heard.Count("startplay"), deals + 1);
+    EXPECT_EQ(game.currentLevelData->id, level);
+    EXPECT_TRUE(
+        PlayingManager::Instance(whole.scene)->tilesSelected.empty());  // a fresh board, nothing in the tray
+    EXPECT_EQ(screens.CurrentScreenId(), "game");
+
+    Press("Pause");
+    Press("Home");
+    EXPECT_EQ(screens.CurrentScreenId(), "menu");
+}
+
+TEST_F(Settings, EverySecondTapOnHomeAsksForAnAdvert) {
+    std::vector<int> asked;
+    for (int tap = 0; tap < 3; ++tap) {
+        Play();
+        const int before = whole.ads.Count("ShowInterstitialAd");
+        Press("Pause");
+        Press("Home");
+        asked.push_back(whole.ads.Count("ShowInterstitialAd") - before);
+    }
+    EXPECT_EQ(asked, (std::vector<int>{0, 1, 0}));
+}
+
+// Every keyed label on display, with the text its key has in `table`; a label that shows something else is
+// named.
+void ExpectEveryLabelIn(Scene& scene, const LanguageData& table, const std::string& where) {
+    std::vector<LanguageText*> keyed;
+    for (const auto& root : scene.roots()) root->GetComponentsInChildren(keyed);
+    int seen = 0;
+    for (const LanguageText* key : keyed) {
+        const Text* label = key->languageText.get();
+        const std::string* want = table.Find(key->languageType);
+        if (!label || !want || !label->isActiveAndEnabled()) continue;
+        ++seen;
+        EXPECT_EQ(label->text, *want) << where << ": " << label->gameObject()->name;
+    }
+    EXPECT_GT(seen, 0) << where;
+}
+
+TEST_F(Settings, ChoosingALanguageRelabelsEverythingAtOnceAndKeepsTheListOpen) {
+    Play();
+    Press("Pause");
+    Press("Language");
+    ASSERT_TRUE(OnTop("language"));
+    auto& list = *static_cast<LanguagePopup*>(popups.GetPopupById("language"));
+    ASSERT_EQ(list.items.size(), game.languages.size());
+    auto highlighted = [&] {
+        std::vector<int> rows;
+        for (std::size_t i = 0; i < list.items.size(); ++i)
+            if (list.items[i]->highLightObj.get()->activeSelf()) rows.push_back(static_cast<int>(i));
+        return rows;
+    };
+    EXPECT_EQ(highlighted(), std::vector<int>{0});
+
+    // The German row, pressed where a player's finger would be: the same frame shows every label in German.
+    GameObject& german = *list.items[1]->gameObject();
+    const Vec2 at = Canvas::Of(german)->ScreenBounds(german).Center();
+    whole.Tap(at);
+    EXPECT_EQ(game.dataInGame.currentLanguage, 1);
+    EXPECT_EQ(Stored().currentLanguage, 1);
+    EXPECT_EQ(highlighted(), std::vector<int>{1});
+    const LanguageData& deutsch = game.languageDataList[1].languageData;
+    ExpectEveryLabelIn(whole.scene, deutsch, "the language list over the board");
+    EXPECT_EQ(game.levelNameText->text, deutsch.level + " " + std::to_string(game.currentLevelData->id + 1));
+    EXPECT_TRUE(OnTop("language"));
+
+    whole.Tap(at);  // the language in use again: nothing changes
+    EXPECT_EQ(highlighted(), std::vector<int>{1});
+    Press("Close Language");
+    Press("Pause");
+    ExpectEveryLabelIn(whole.scene, deutsch, "the settings");
+}
+
+TEST_F(Settings, TheRatingRequestClosesTheSettingsAndOpensTheStorePageOnce) {
+    Press("Settings");
+    Press("Rate");
+    EXPECT_TRUE(OnTop("rate"));
+    EXPECT_FALSE(Setting().isShowing);
+    EXPECT_EQ(popups.PopupOpen, std::vector<std::string>{"rate"});
+    Press("Rate Now");
+    ASSERT_EQ(whole.app.openedUrls.size(), 1u);
+    EXPECT_EQ(whole.app.openedUrls[0], Setting().rateURL);
+    EXPECT_TRUE(Stored().rateUs);
+    EXPECT_FALSE(popups.IsPopupOpen());
+}
+
+TEST_F(Settings, ALinkThatIsNoWebAddressIsNotOpened) {
+    Setting().rateURL = "market://details?id=tritile";
+    Setting().OnEventOpenRateStore();
+    EXPECT_TRUE(whole.app.openedUrls.empty());
+    EXPECT_FALSE(game.dataInGame.rateUs);
+    EXPECT_TRUE(whole.log.Contains("not a web address"));
+}
+
+// The shipped layout over a store link of this run's own: the rating request and its button exist only for
+// a web address.
+struct LinkCase {
+    const char* name;
+    std::optional<std::string> config;  // the text of Config/Store; none: no file
+    bool rateOffered;
+    const char* logged;  // a fragment of the line that says why not, or ""
+};
+
+class RatingLink : public ::testing::TestWithParam<LinkCase> {};
+
+TEST_P(RatingLink, OffersTheRatingOnlyForAWebAddress) {
+    const LinkCase& c = GetParam();
+    TestServices services;
+    services.AddLevels(2);
+    if (c.config) services.texts.Add(StoreSettings::kPath, *c.config);
+    NullBackend screen{{1080, 1920}};
+    LogCapture log;
+    Scene scene{3};
+    scene.log().SetSink(log.AsSink());
+    services.ProvideTo(scene);
+    scene.Provide<DrawTarget>(&screen.target());
+    {
+        LayerStack layers(scene);
+        BuildGameLayout(scene);
+        scene.Step(1 / 60.f);
+        const PopupManager& popups = *PopupManager::Instance(scene);
+        EXPECT_EQ(popups.GetPopupById("rate") != nullptr, c.rateOffered);
+        EXPECT_EQ(scene.FindObject("Rate") != nullptr, c.rateOffered);
+        const auto* setting = static_cast<const SettingPopup*>(popups.GetPopupById("setting"));
+        EXPECT_EQ(setting->rateURL.empty(), !c.rateOffered);
+        if (*c.logged) {
+            EXPECT_TRUE(log.Contains(c.logged)) << c.name;
+        }
+        // Nothing asks for a rating that cannot be given.
+        GameManager::Instance(scene)->OnOpenRate();
+        EXPECT_EQ(popups.IsPopupOpen(), c.rateOffered);
+        scene.Provide<DrawTarget>(nullptr);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, RatingLink,
+    ::testing::Values(LinkCase{"none", std::nullopt, false, ""},
+                      LinkCase{"empty", R"({"rateURL":""})", false, ""},
+                      LinkCase{"https", R"({"rateURL":"https://store.example/tritile"})", true, ""},
+                      LinkCase{"http", R"({"rateURL":"http://store.example/tritile"})", true, ""},
+                      LinkCase{"store scheme", R"({"rateURL":"market://details?id=tritile"})", false,
+                               "not a web address"},
+                      LinkCase{"unreadable", "{rateURL: https", false, "unreadable"}),
+    [](const auto& info) {
+        std::string name = info.param.name;
+        for (char& ch : name)
+            if (ch == ' ') ch = '_';
+        return name;
+    });
+
+KeyValueStore::Entries SaveOf(const WholeGame& whole) {
+    return {whole.store.values().begin(), whole.store.values().end()};
+}
+
+// The settings as the player left them: a new run on the same save starts in that language, with the music
+// off and the switch showing it.
+TEST(SettingsAcrossRuns, TheLanguageAndTheMusicSwitchAreAsLeft) {
+    KeyValueStore::Entries save;
+    {
+        SettingsRun first;
+        first.Press("Settings");
+        first.Press("Music");
+        first.Press("Language");
+        auto& list = *static_cast<LanguagePopup*>(first.popups.GetPopupById("language"));
+        GameObject& french = *list.items[2]->gameObject();
+        first.whole.Tap(Canvas::Of(french)->ScreenBounds(french).Center());
+        save = SaveOf(first.whole);
+    }
+    SettingsRun second(save);
+    EXPECT_EQ(second.game.dataInGame.currentLanguage, 2);
+    EXPECT_TRUE(second.game.dataInGame.muteMusic);
+    EXPECT_EQ(second.Music().volume, 0);
+    second.Press("Settings");
+    EXPECT_FALSE(second.Setting().musicSwitch.get()->isSwitchOn);
+    EXPECT_TRUE(second.Setting().soundSwitch.get()->isSwitchOn);
+    ExpectEveryLabelIn(second.whole.scene, second.game.languageDataList[2].languageData, "the settings");
+    second.Press("Language");
+    auto& list = *static_cast<LanguagePopup*>(second.popups.GetPopupById("language"));
+    for (std::size_t i = 0; i < list.items.size(); ++i)
+        EXPECT_EQ(list.items[i]->highLightObj.get()->activeSelf(), i == 2) << i;
+}
+
+// A save naming a language the game does not have starts in one it has, says so, and the list agrees.
+TEST(SettingsAcrossRuns, AStoredLanguageBeyondTheListIsBroughtBack) {
+    SettingsRun run(KeyValueStore::Entries{
+        {"DataInGame", R"({"gold":250,"lastLevel":1,"tutorial":false,"currentLanguage":42})"}});
+    EXPECT_TRUE(run.whole.log.Contains("currentLanguage 42 -> 7"));
+    const int kept = run.game.dataInGame.currentLanguage;
+    ASSERT_GE(kept, 0);
+    ASSERT_LT(kept, static_cast<int>(run.game.languages.size()));
+    EXPECT_EQ(run.Stored().currentLanguage, kept);
+    run.Press("Settings");
+    run.Press("Language");
+    auto& list = *static_cast<LanguagePopup*>(run.popups.GetPopupById("language"));
+    int lit = 0;
+    for (const auto& item : list.items) lit += item.get()->highLightObj.get()->activeSelf();
+    EXPECT_EQ(lit, 1);
+    EXPECT_TRUE(list.items[static_cast<std::size_t>(kept)].get()->highLightObj.get()->activeSelf());
+}
+
+}  // namespace
+}  // namespace tritile::test
