@@ -241,6 +241,27 @@ TEST_F(Settings, TheRatingRequestClosesTheSettingsAndOpensTheStorePageOnce) {
     EXPECT_FALSE(popups.IsPopupOpen());
 }
 
+// Going on from level 10 asks for a rating once the next level is dealt, where the back key reaches it; a
+// player who has rated is not asked again.
+TEST_F(Settings, GoingOnFromEveryTenthLevelAsksForARatingUntilThePlayerHasRated) {
+    for (const bool rated : {false, true}) {
+        SCOPED_TRACE(rated ? "rated" : "not rated");
+        game.dataInGame.rateUs = rated;
+        game.dataInGame.lastLevel = 10;
+        game.currentLevelData = DataGameContainer::Instance(whole.scene)->GetLevelsNormalData()[9];
+        game.PlayGameLastLevel();
+        screens.Show("game");
+        whole.Wait(1);
+        EXPECT_EQ(game.currentLevelData->id, 10);
+        EXPECT_EQ(OnTop("rate"), !rated);
+        whole.BackKey();
+        whole.Wait(1);
+        EXPECT_FALSE(popups.GetPopupById("rate")->isShowing);
+        popups.Hide(false);
+        whole.Wait(1);
+    }
+}
+
 TEST_F(Settings, ALinkThatIsNoWebAddressIsNotOpened) {
     Setting().rateURL = "market://details?id=tritile";
     Setting().OnEventOpenRateStore();

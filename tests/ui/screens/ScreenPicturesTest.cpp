@@ -12,13 +12,18 @@
 
 #include "LayoutText.h"
 #include "TestServices.h"
+#include "app/screens/LanguagePopupLayout.h"
 #include "app/screens/LayoutKit.h"
 #include "app/screens/NoticeLayout.h"
 #include "app/screens/PlayScreens.h"
 #include "app/screens/ResultPopupLayout.h"
+#include "app/screens/SettingPopupLayout.h"
 #include "game/DataGameContainer.h"
 #include "game/GameManager.h"
+#include "popups/LanguagePopup.h"
 #include "popups/ResultPopup.h"
+#include "popups/SettingPopup.h"
+#include "popups/StoreSettings.h"
 #include "runtime/core/Scene.h"
 #include "runtime/render/FontLibrary.h"
 #include "runtime/render/LayerStack.h"
@@ -33,6 +38,7 @@
 #include "runtime/ui/Text.h"
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
+#include "ui/Switch.h"
 #include "ui/Toast.h"
 #include "ui/screens/MenuScreen.h"
 
@@ -93,6 +99,12 @@ struct Pictures : TestServices {
         RegisterPlayScreens(*screens, built);
         popups = scene.CreateObject("PopupManager")->AddComponent<PopupManager>();
         popups->popupInfos.push_back({"result", BuildResultPopup(scene, *popupCanvas)});
+        texts.Add(StoreSettings::kPath, R"({"rateURL":"https://store.example/tritile"})");
+        ConfigureLanguages(*game);
+        const SettingPopups settings = BuildSettingPopups(scene, *popupCanvas);
+        popups->popupInfos.push_back({"setting", settings.setting});
+        popups->popupInfos.push_back({"language", BuildLanguagePopup(*popupCanvas)});
+        popups->popupInfos.push_back({"rate", settings.rate});
         BuildNotice(*Stretched(*MakeCanvas(scene, "Notices", 30), "Notices"), *game);
         scene.Step(kFrame);
     }
@@ -121,6 +133,19 @@ struct Pictures : TestServices {
         packed << in.rdbuf();
         texts.Add("Language/Language", packed.str());
         game->LoadLanguage();
+    }
+    // The shipped languages one after the other, each made the player's with a campaign under way; `each`
+    // is called with the language's tag ("lang0", ...).
+    template <class Each>
+    void InEveryLanguage(Each each) {
+        LoadShippedLanguages();
+        ASSERT_GE(game->languageDataList.size(), 8u);
+        game->dataInGame.lastLevel = 6;
+        for (int language = 0; language < static_cast<int>(game->languageDataList.size()); ++language) {
+            game->UpdateLanguage(language);
+            ASSERT_EQ(game->dataInGame.currentLanguage, language);
+            each("lang" + std::to_string(language));
+        }
     }
     void Save(const std::string& name) {
         backend.BeginFrame();
@@ -174,6 +199,14 @@ struct Pictures : TestServices {
         game->currentLevelData = std::make_shared<LevelData>();
         game->currentLevelData->id = 6;
         popups->Show("result", {35, 30, stars});
+    }
+    // A popup opened over the screen on display, pictured once its entrance is over, then closed.
+    void Picture(const char* id, const std::string& name) {
+        popups->Show(id);
+        Advance(0.6f);
+        Save(name);
+        popups->GetPopupById(id)->Hide(false);
+        Advance(0.5f);
     }
     void HideResult() {
         popups->GetPopupById("result")->Hide(false);
@@ -265,13 +298,7 @@ TEST_P(ScreenPictures, EveryScreenAndTheResultPopupFitTheScreen) {
 // label inside its rectangle (screen_menu_lang5_1080x1920.png, ...).
 TEST_P(ScreenPictures, TheMenuAndTheResultFitInEveryLanguage) {
     Pictures p(*fonts, GetParam().width, GetParam().height);
-    p.LoadShippedLanguages();
-    ASSERT_GE(p.game->languageDataList.size(), 8u);
-    p.game->dataInGame.lastLevel = 6;
-    for (int language = 0; language < static_cast<int>(p.game->languageDataList.size()); ++language) {
-        const std::string tag = "lang" + std::to_string(language);
-        p.game->UpdateLanguage(language);
-        ASSERT_EQ(p.game->dataInGame.currentLanguage, language);
+    p.InEveryLanguage([&p](const std::string& tag) {
         p.screens->Show("menu", false, true);
         p.Advance(0.5f);
         p.Save("menu_" + tag);
@@ -289,7 +316,30 @@ TEST_P(ScreenPictures, TheMenuAndTheResultFitInEveryLanguage) {
         p.Advance(1);
         p.Save("result_loss_" + tag);
         p.HideResult();
-    }
+    });
+}
+
+// The settings on the menu and during play, the language list and the rating request, in every shipped
+// language: every label inside its rectangle (screen_setting_game_lang4_1080x1920.png, ...).
+TEST_P(ScreenPictures, TheSettingsTheLanguagesAndTheRatingFitInEveryLanguage) {
+    Pictures p(*fonts, GetParam().width, GetParam().height);
+    p.InEveryLanguage([&p](const std::string& tag) {
+        p.screens->Show("menu", false, true);
+        p.Advance(0.5f);
+        p.Picture("setting", "setting_menu_" + tag);
+        p.Picture("language", "language_" + tag);
+        p.Picture("rate", "rate_" + tag);
+        p.screens->Show("game", false, true);
+        p.game->ShowHeader({0, 3, 4, 6});
+        p.Advance(0.5f);
+        p.Picture("setting", "setting_game_" + tag);
+    });
+    // A switch turned off shows its other picture, its label inside it too.
+    p.popups->Show("setting");
+    p.Advance(0.6f);
+    static_cast<SettingPopup*>(p.popups->GetPopupById("setting"))->soundSwitch.get()->OnEventClicked();
+    p.Advance(0.5f);
+    p.Save("setting_off");
 }
 
 // The notice over the board in every shipped language, both its texts: readable, its text inside its pill.
