@@ -44,6 +44,8 @@ void LanguagePopup::Refresh() {
 }
 
 void LanguagePopup::OnDestroy() {
+    for (const Ref<LanguageItem>& item : items)
+        if (LanguageItem* row = item.get()) row->Removed();
     if (subscription_ == 0) return;
     if (GameManager* game = GameManager::Instance(scene())) game->ChangeLanguage.Unsubscribe(subscription_);
 }

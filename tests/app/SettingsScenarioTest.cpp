@@ -139,6 +139,9 @@ TEST_F(Settings, TheBackKeyDuringPlayOpensTheSettingsAndClosesThem) {
     whole.BackKey();
     whole.Wait(1);
     EXPECT_TRUE(OnTop("setting"));
+    const float clock = game.timeLevel;
+    whole.Wait(2);
+    EXPECT_EQ(game.timeLevel, clock);  // paused: the level's clock waits for the player
     whole.BackKey();
     whole.Wait(1);
     EXPECT_FALSE(popups.IsPopupOpen());

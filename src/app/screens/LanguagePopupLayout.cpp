@@ -50,15 +50,16 @@ constexpr Vec2 kPanel{820, 220 + kRowHeight* kOffered.size() + 40};
 LanguageItem* BuildRow(GameObject& container) {
     GameObject* row = Node(container, "Language Row", {0.5f, 1}, kRow, {0, -kRowHeight / 2});
     auto* item = row->AddComponent<LanguageItem>();
-    // The highlight: a green frame around the row, under its cream body.
-    GameObject* highlight = Node(*row, "Highlight", {0.5f, 0.5f}, kRow + Vec2{20, 20});
-    AddImage(*highlight, Share(RoundedRectSprite(kRow + Vec2{20, 20}, (kRow.y + 20) / 2,
-                                                 Fill(palette::kGreenTop, palette::kGreenBottom))));
     GameObject* body = Stretched(*row, "Body");
     AddImage(*body,
              Share(RoundedRectSprite(kRow, kRow.y / 2,
                                      Fill(palette::kCream, Color::Hex(0xf0e2c4), 4, Color::Hex(0xd3bd92)))),
              true);
+    // The highlight: a green frame over the row's rim, and a tick at its end.
+    const Vec2 frame = kRow + Vec2{16, 16};
+    GameObject* highlight = Node(*row, "Highlight", {0.5f, 0.5f}, frame);
+    AddImage(*highlight, Share(RoundedRectSprite(frame, frame.y / 2,
+                                                 Fill(Color::Clear(), {}, 10, palette::kGreenBottom))));
     auto* button = row->AddComponent<Button>();
     button->targetGraphic = body->GetComponent<Image>();
     button->onClick.AddListener([item] { item->OnEventLanguageClicked(); });
@@ -68,7 +69,7 @@ LanguageItem* BuildRow(GameObject& container) {
     name->alignment = TextAlign::MiddleLeft;
     name->bestFit = true;
     item->languageNameText = name;
-    GameObject* tick = Node(*highlight, "Tick", {1, 0.5f}, {64, 64}, {-56, 0});
+    GameObject* tick = Node(*highlight, "Tick", {1, 0.5f}, {64, 64}, {-52, 0});
     AddImage(*tick,
              Share(CircleSprite(64, Fill(palette::kGreenTop, palette::kGreenBottom, 3, palette::kGreenRim))));
     AddImage(*Node(*tick, "Mark", {0.5f, 0.5f}, {40, 40}), Share(CheckIcon(40, Color::White())));
