@@ -172,7 +172,7 @@ class GameManager : public SingletonComponent<GameManager>,
     void PlayGameLastLevel();
     void PlayGameSelectLevel(int level) { SetupGame(level); }
     // Deals the current level again, in the same mode.
-    void ReplayLevel() { SetupGame(currentLevelData->id); }
+    void ReplayLevel();
     // The rating request: the settings close first when they are on top; without a "rate" popup (no rating
     // link set) nothing opens.
     void OnOpenRate();

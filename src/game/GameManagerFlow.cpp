@@ -13,7 +13,6 @@
 #include "runtime/platform/AppServices.h"
 #include "runtime/platform/KeyValueStore.h"
 #include "runtime/ui/Image.h"
-#include "runtime/ui/Text.h"
 #include "ui/PopupManager.h"
 #include "ui/SoundManager.h"
 
@@ -115,6 +114,10 @@ void GameManager::PlayGameLastLevel() {
     }
     SetupGame(level);
     if (askRating) OnOpenRate();
+}
+
+void GameManager::ReplayLevel() {
+    SetupGame(currentLevelData->id);
 }
 
 void GameManager::OnOpenRate() {
