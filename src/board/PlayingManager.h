@@ -63,6 +63,7 @@ class PlayingManager : public SingletonComponent<PlayingManager> {
     BoardGraph TPList;                              // this level's board graph
     int limitTileShow = 0;                          // distinct faces of this level
     bool IsGameOver = false;                        // the tray is full: no more picks
+    bool hintPicking = false;                       // a hint's picks run: the booster buttons wait
     int countTileClick = 0;                         // picks since the last match
     int combo = 0;                                  // run of quick matches
     double timeNoClickTile = kNoRefit;              // game time of the last pick, seconds

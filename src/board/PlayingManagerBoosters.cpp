@@ -126,12 +126,14 @@ bool PlayingManager::BoosterHint(bool useAllTileInGame) {
 }
 
 Routine PlayingManager::SelectTileHint(std::vector<TileObj*> tiles, std::vector<int> tilesPositon) {
+    hintPicking = true;
     for (const int index : tilesPositon) {
         co_await Wait(kHintPickInterval);
         if (index >= 0 && index < static_cast<int>(tiles.size()))
             SetSelectedTile(tiles[static_cast<std::size_t>(index)], true);
     }
     co_await Wait(kHintButtonsBack);
+    hintPicking = false;
     ShowBoosterButtons(true);
 }
 
