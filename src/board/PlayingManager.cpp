@@ -82,7 +82,7 @@ void PlayingManager::Reset() {
     Timer::StopSchedule(*this);
     tilesSameIDRemove.clear();
     winPending_ = false;
-    hintPicking = false;  // a hint cut short by leaving the level
+    hintPicking = shuffleEntering = false;  // a booster's work cut short by leaving the level
     countTileClick = 0;
     combo = 0;
     tilesCanClick.clear();

@@ -149,6 +149,35 @@ TEST_F(Boosters, AHintTriedTheMomentItIsIntroducedPicksItsTriple) {
     EXPECT_EQ(Live(), 0u);
 }
 
+// The same for the shuffle: its pieces re-enter as if the level began again, and until they do no button
+// is pressable and the board takes no tap, even though the level's own deal was still coming in.
+TEST_F(Boosters, AShuffleTriedTheMomentItIsIntroducedHoldsEverythingUntilItsReEntry) {
+    DataInGame& record = game.GetDataInGame();
+    record.tutorial = false;
+    record.tipsBoosterUndo = record.tipsBoosterHint = true;
+    record.boosterShuffle = 1;
+    whole.Wait(0.1f);
+    game.SetupGame(game.LEVEL_SHOW_BOOSTER_SHUFFLE - 1);
+    ScreenManager::Instance(whole.scene)->Show("game");
+    for (int i = 0; i < 600 && !Open(BoosterManager::kTutorialPopup); ++i) whole.Wait(1 / 60.f);
+    ASSERT_TRUE(Open(BoosterManager::kTutorialPopup));
+    ASSERT_TRUE(whole.TapButton("Shuffle Try"));
+    int back = -1;
+    for (int i = 0; i < 300 && back < 0; ++i) {
+        for (const char* name : {"Undo", "Hint", "Shuffle"})
+            if (AutoPlayer::PressableButton(whole.scene, name)) back = i;
+        if (back < 0) {
+            ASSERT_TRUE(game.IsPlayingAnimation) << "taps count again on frame " << i;
+            whole.Wait(1 / 60.f);
+        }
+    }
+    EXPECT_GT(back, static_cast<int>(PlayingManager::kShuffleGlide * 60)) << "back before the re-entry";
+    whole.Wait(2);
+    EXPECT_EQ(Stored().boosterShuffle, 0);
+    for (const TileObj* t : playing.tilesOnLevel)
+        EXPECT_LT(Distance(t->gameObject()->position(), t->originPosition), 0.01f) << "a piece left out";
+}
+
 TEST_F(Boosters, TwoIntroductionsDueTogetherComeOneAtATime) {
     Play(game.LEVEL_SHOW_BOOSTER_SHUFFLE);  // the hint's and the shuffle's both due
     ASSERT_TRUE(Open(BoosterManager::kTutorialPopup));
