@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -11,6 +14,7 @@
 #include "board/PlayingManager.h"
 #include "board/TileObj.h"
 #include "game/BoosterManager.h"
+#include "game/DataGameContainer.h"
 #include "game/GameManager.h"
 #include "game/LevelStats.h"
 #include "game/TutorialManager.h"
@@ -207,8 +211,8 @@ TEST_F(NewPlayer, IsGuidedThroughLevelOneAndMeetsEachBoosterAtItsLevel) {
         opened += e.members["id"] == BoosterManager::kTutorialPopup;
     EXPECT_EQ(opened, 3);
 
-    // Every use the bot made on its own on the way was paid as the rules say too: one owned taken, or the
-    // price in gold, never both, never neither.
+    // Every use on the way, the player's and any the bot made itself, was paid as the rules say: one owned
+    // taken, or the price in gold, never both, never neither; the ledger ends where the store does.
     Wallet model = start;
     for (std::size_t i = 0; i < seen.events.size(); ++i) {
         const auto& e = seen.events[i];
@@ -248,19 +252,33 @@ TEST_F(NewPlayer, IsGuidedThroughLevelOneAndMeetsEachBoosterAtItsLevel) {
     EXPECT_FALSE(stored.tutorial);
     EXPECT_TRUE(stored.tipsBoosterUndo && stored.tipsBoosterHint && stored.tipsBoosterShuffle);
     EXPECT_EQ(WalletOf(stored), model);
-    int won = 0;
+    // Each level's stats as its result line said: the stars and the time of its win.
+    std::map<int, std::pair<int, int>> wins;  // level -> stars, seconds
+    for (const std::string& line : whole.lines) {
+        int level = 0, stars = 0, seconds = 0;
+        if (std::sscanf(line.c_str(), "level %d: won, %d stars, %d s", &level, &stars, &seconds) == 3)
+            wins[level] = {stars, seconds};
+    }
+    ASSERT_GE(wins.size(), static_cast<std::size_t>(playing_level - 1));
     for (int level = 1; level <= playing_level; ++level) {
         const std::string key = "Level_" + std::to_string(level);
-        if (!whole.store.Has(key)) continue;
+        ASSERT_EQ(whole.store.Has(key), wins.contains(level)) << key;
+        if (!wins.contains(level)) continue;
         const auto stats = FromJsonText<LevelStats>(whole.store.Get(key));
         ASSERT_TRUE(stats) << key;
-        EXPECT_TRUE(stats->isComplete) << key;
-        EXPECT_GE(stats->star, 1) << key;
-        ++won;
+        EXPECT_EQ(*stats, (LevelStats{wins[level].first, wins[level].second, true})) << key;
     }
-    EXPECT_EQ(stored.lastLevel, won) << "the first level not yet won";
-    for (int level = 1; level < playing_level; ++level)
-        EXPECT_TRUE(whole.store.Has("Level_" + std::to_string(level))) << "level " << level << " was won";
+    EXPECT_EQ(stored.lastLevel, static_cast<int>(wins.size())) << "the first level not yet won";
+
+    // A restart from that store brings back the same player.
+    const auto& values = whole.store.values();
+    WholeGame again{0, {}, false, KeyValueStore::Entries(values.begin(), values.end())};
+    again.Wait(0.5f);
+    EXPECT_EQ(GameManager::Instance(again.scene)->GetDataInGame(), stored);
+    const auto& levels = DataGameContainer::Instance(again.scene)->GetLevelsNormalData();
+    for (const auto& [level, win] : wins)
+        EXPECT_TRUE(levels[static_cast<std::size_t>(level - 1)]->IsLevelCompleted()) << "level " << level;
+    EXPECT_FALSE(levels[static_cast<std::size_t>(stored.lastLevel)]->IsLevelCompleted());
 }
 
 }  // namespace
