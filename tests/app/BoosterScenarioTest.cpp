@@ -199,6 +199,8 @@ TEST_F(Boosters, AWatchedVideoTakesThreeTilesBackAndDealsTheBoardAnew) {
     EXPECT_EQ(Live(), 3u);
     EXPECT_FALSE(Open("secondchance"));
     EXPECT_FALSE(game.IsPlayingAnimation);
+    EXPECT_TRUE(AutoPlayer::PressableButton(whole.scene, "Undo"))
+        << "the buttons are back after the re-entry";
     EXPECT_TRUE(whole.lines.empty());  // no result recorded
     EXPECT_EQ(game.GetDataInGame().gold, 0);
 }
