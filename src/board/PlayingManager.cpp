@@ -82,6 +82,7 @@ void PlayingManager::Reset() {
     Timer::StopSchedule(*this);
     tilesSameIDRemove.clear();
     winPending_ = false;
+    hintPicking = shuffleEntering = false;  // a booster's work cut short by leaving the level
     countTileClick = 0;
     combo = 0;
     tilesCanClick.clear();

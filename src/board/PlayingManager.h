@@ -63,6 +63,8 @@ class PlayingManager : public SingletonComponent<PlayingManager> {
     BoardGraph TPList;                              // this level's board graph
     int limitTileShow = 0;                          // distinct faces of this level
     bool IsGameOver = false;                        // the tray is full: no more picks
+    bool hintPicking = false;                       // a hint's picks run: the buttons wait for their end
+    bool shuffleEntering = false;                   // and while a shuffle's pieces re-enter
     int countTileClick = 0;                         // picks since the last match
     int combo = 0;                                  // run of quick matches
     double timeNoClickTile = kNoRefit;              // game time of the last pick, seconds
@@ -71,6 +73,7 @@ class PlayingManager : public SingletonComponent<PlayingManager> {
     std::vector<Ref<GameObject>> tilesPointSelect;  // the anchors of the current mode
 
     int TotalTilesInGame() const { return static_cast<int>(tilesOnLevel.size()); }
+    bool BoosterAtWork() const { return hintPicking || shuffleEntering; }
     const std::vector<TileObj*>& GetTilesOnLevel() const { return tilesOnLevel; }
 
     // Appends the tile unless it is already listed.

@@ -126,20 +126,25 @@ bool PlayingManager::BoosterHint(bool useAllTileInGame) {
 }
 
 Routine PlayingManager::SelectTileHint(std::vector<TileObj*> tiles, std::vector<int> tilesPositon) {
+    hintPicking = true;
     for (const int index : tilesPositon) {
         co_await Wait(kHintPickInterval);
         if (index >= 0 && index < static_cast<int>(tiles.size()))
             SetSelectedTile(tiles[static_cast<std::size_t>(index)], true);
     }
     co_await Wait(kHintButtonsBack);
+    hintPicking = false;
     ShowBoosterButtons(true);
 }
 
 void PlayingManager::Shuffle() {
     BoardHub* game = Game();
     const int layers = game ? game->MaxLayerInGame : 0;
-    Timer::Schedule(*this, static_cast<float>(layers) * kButtonsPerLayer,
-                    [this] { ShowBoosterButtons(true); });
+    shuffleEntering = true;
+    Timer::Schedule(*this, static_cast<float>(layers) * kButtonsPerLayer, [this] {
+        shuffleEntering = false;
+        ShowBoosterButtons(true);
+    });
     timeNoClickTile = Now() + kNoRefitHint;
     // Taps wait for the re-entry: the top layer's first piece gives them back (the caller clears
     // IsActiveButton for that).
@@ -147,6 +152,9 @@ void PlayingManager::Shuffle() {
     for (TileObj* tile : tilesOnLevel) {
         if (Gone(tile) || tile->TileOnBoxSelected) continue;
         if (auto* c = tile->collider.get()) c->SetEnabled(false);
+        // A piece still coming in with the level's deal would start the level again on arrival, handing
+        // taps and buttons back while the others re-enter.
+        tile->StopEntry();
         scene().tweener().Move(*tile->gameObject(), tile->beginPosition, kShuffleGlide).OnComplete([tile] {
             tile->SetBeginPosition();
         });

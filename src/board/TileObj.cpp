@@ -169,7 +169,13 @@ void TileObj::SelectWrong() {
 void TileObj::SetBeginPosition() {
     if (!_tp) return;
     if (BoardHub* game = Game(); game && game->MaxLayerInGame < _tp->Layer) game->MaxLayerInGame = _tp->Layer;
-    StartRoutine(Entry());
+    StopEntry();
+    entry_ = StartRoutine(Entry());
+}
+
+void TileObj::StopEntry() {
+    if (entry_) StopRoutine(entry_);
+    entry_ = 0;
 }
 
 BoardHub* TileObj::Game() const {
@@ -204,6 +210,7 @@ Routine TileObj::Entry() {
         game->CountTimePlayGame(true);
         game->IsActiveButton = true;
         game->IsPlayingAnimation = false;
+        if (PlayingManager::Exists(scene())) PlayingManager::Instance(scene())->shuffleEntering = false;
         Timer::Schedule(*this, kButtonsBack, [this] {
             if (auto* boosters = RegisteredInterface<BoosterButtons>(scene())) boosters->VisibleButtons(true);
         });

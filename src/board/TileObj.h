@@ -91,6 +91,8 @@ class TileObj : public MonoHandler {
     void SelectWrong();
     // The entry: after Layer x 0.4 s the piece jumps to the side of its place and glides onto it.
     void SetBeginPosition();
+    // Drops an entry still under way (a shuffle sends the piece off again before it has come in).
+    void StopEntry();
 
     // Fills the four lists from the place's neighbours that hold a tile still on the board.
     void GetAround();
@@ -115,6 +117,8 @@ class TileObj : public MonoHandler {
     BoardHub* Game() const;
     Routine Entry();
     void FollowStep();
+
+    RoutineId entry_ = 0;
 };
 
 }  // namespace tritile

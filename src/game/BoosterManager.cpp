@@ -218,6 +218,10 @@ void BoosterManager::UpdateBoosterText(BoosterType boosterType) {
 }
 
 void BoosterManager::VisibleButtons(bool visible) {
+    // A hint or shuffle tried from its introduction runs while the board is still coming in: the board's
+    // arrival must not hand the buttons back before the booster's own end does.
+    if (visible && PlayingManager::Exists(scene()) && PlayingManager::Instance(scene())->BoosterAtWork())
+        return;
     for (const Ref<Button>& button : buttonsAction)
         if (Button* b = button.get()) b->interactable = visible;
 }

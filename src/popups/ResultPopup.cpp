@@ -80,6 +80,7 @@ void ResultPopup::OnShowing(const PopupData& inData) {
     const bool normal = !game || game->GetGameMode() == GameMode::NORMAL;
     for (const Ref<GameObject>& next : buttonNextObjs) SetActive(next, won);
     for (const Ref<GameObject>& home : buttonHomeObjs) SetActive(home, !won || normal);
+    for (const Ref<GameObject>& retry : buttonRetryObjs) SetActive(retry, !won);
     StartRoutine(StarsAnimation(starCount));
 }
 
@@ -184,6 +185,13 @@ void ResultPopup::OnEventNextLevel() {
         ShowCalendar(scene());
     else if (game)
         game->PlayGameLastLevel();
+    Hide(false);
+}
+
+void ResultPopup::OnEventRetry() {
+    GameManager* game = GameManager::Instance(scene());
+    // The level's set-up starts its clock, stars and board from scratch; the loss changed nothing to undo.
+    if (game && game->currentLevelData) game->SetupGame(game->GetCurrentLevelData().id);
     Hide(false);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The popup that closes every level, won or lost, opened as "result" with the level's time, its best time and
 // the stars earned. It titles the result, replays the stars one by one and, after a three-star win only,
-// gathers them into a gift box that a watched video opens. Every showing starts from scratch, so the one
-// object serves level after level.
+// gathers them into a gift box that a watched video opens; after a loss it offers the level again. Every
+// showing starts from scratch, so the one object serves level after level.
 #include <string>
 #include <vector>
 
@@ -35,6 +35,7 @@ class ResultPopup : public Popup {
     Ref<Text> titleText;
     std::vector<Ref<GameObject>> buttonNextObjs;
     std::vector<Ref<GameObject>> buttonHomeObjs;
+    std::vector<Ref<GameObject>> buttonRetryObjs;  // shown after a loss only
     Ref<GameObject> watchVideoObj;
     Ref<BoxGift> boxGift;
     // Parallel per star: its rectangle (the star's own object), its effect, its player and its dark slot.
@@ -53,6 +54,8 @@ class ResultPopup : public Popup {
 
     void OnEventNextLevel();
     void OnEventHome();
+    // After a loss: the same level in the same mode, dealt afresh.
+    void OnEventRetry();
     void OnEventEarnReward();
 
     Routine StarsAnimation(int length);

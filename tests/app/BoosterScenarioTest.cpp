@@ -123,6 +123,61 @@ TEST_F(Boosters, TheUndoIsIntroducedOnTheFirstPickOfItsLevelAndTriedFromItsHighl
     EXPECT_EQ(Stored().boosterUndo, 0);
 }
 
+// The hint's introduction opens while the board still comes in; a player who tries it at once gets its
+// picks, and the buttons stay out of reach until they are done, however the board's arrival falls.
+TEST_F(Boosters, AHintTriedTheMomentItIsIntroducedPicksItsTriple) {
+    game.GetDataInGame().tutorial = false;
+    game.GetDataInGame().tipsBoosterUndo = true;
+    game.GetDataInGame().boosterHint = 1;
+    whole.Wait(0.1f);
+    game.SetupGame(game.LEVEL_SHOW_BOOSTER_HINT - 1);
+    ScreenManager::Instance(whole.scene)->Show("game");
+    for (int i = 0; i < 600 && !Open(BoosterManager::kTutorialPopup); ++i) whole.Wait(1 / 60.f);
+    ASSERT_TRUE(Open(BoosterManager::kTutorialPopup));
+    const std::size_t dealt = playing.tilesOnLevel.size();
+    ASSERT_TRUE(whole.TapButton("Hint Try"));
+    const float picks = 3 * PlayingManager::kHintPickInterval + PlayingManager::kHintButtonsBack;
+    for (int i = 0; i < static_cast<int>(picks * 60) - 2; ++i) {
+        for (const char* name : {"Undo", "Hint", "Shuffle"})
+            ASSERT_FALSE(AutoPlayer::PressableButton(whole.scene, name)) << name << " on frame " << i;
+        whole.Wait(1 / 60.f);
+    }
+    whole.Wait(2);
+    EXPECT_TRUE(AutoPlayer::PressableButton(whole.scene, "Hint"));
+    EXPECT_EQ(Stored().boosterHint, 0);
+    EXPECT_EQ(playing.tilesOnLevel.size(), dealt - 3) << "the hint's triple has left the board";
+    EXPECT_EQ(Live(), 0u);
+}
+
+// The same for the shuffle: its pieces re-enter as if the level began again, and until they do no button
+// is pressable and the board takes no tap, even though the level's own deal was still coming in.
+TEST_F(Boosters, AShuffleTriedTheMomentItIsIntroducedHoldsEverythingUntilItsReEntry) {
+    DataInGame& record = game.GetDataInGame();
+    record.tutorial = false;
+    record.tipsBoosterUndo = record.tipsBoosterHint = true;
+    record.boosterShuffle = 1;
+    whole.Wait(0.1f);
+    game.SetupGame(game.LEVEL_SHOW_BOOSTER_SHUFFLE - 1);
+    ScreenManager::Instance(whole.scene)->Show("game");
+    for (int i = 0; i < 600 && !Open(BoosterManager::kTutorialPopup); ++i) whole.Wait(1 / 60.f);
+    ASSERT_TRUE(Open(BoosterManager::kTutorialPopup));
+    ASSERT_TRUE(whole.TapButton("Shuffle Try"));
+    int back = -1;
+    for (int i = 0; i < 300 && back < 0; ++i) {
+        for (const char* name : {"Undo", "Hint", "Shuffle"})
+            if (AutoPlayer::PressableButton(whole.scene, name)) back = i;
+        if (back < 0) {
+            ASSERT_TRUE(game.IsPlayingAnimation) << "taps count again on frame " << i;
+            whole.Wait(1 / 60.f);
+        }
+    }
+    EXPECT_GT(back, static_cast<int>(PlayingManager::kShuffleGlide * 60)) << "back before the re-entry";
+    whole.Wait(2);
+    EXPECT_EQ(Stored().boosterShuffle, 0);
+    for (const TileObj* t : playing.tilesOnLevel)
+        EXPECT_LT(Distance(t->gameObject()->position(), t->originPosition), 0.01f) << "a piece left out";
+}
+
 TEST_F(Boosters, TwoIntroductionsDueTogetherComeOneAtATime) {
     Play(game.LEVEL_SHOW_BOOSTER_SHUFFLE);  // the hint's and the shuffle's both due
     ASSERT_TRUE(Open(BoosterManager::kTutorialPopup));
@@ -144,6 +199,8 @@ TEST_F(Boosters, AWatchedVideoTakesThreeTilesBackAndDealsTheBoardAnew) {
     EXPECT_EQ(Live(), 3u);
     EXPECT_FALSE(Open("secondchance"));
     EXPECT_FALSE(game.IsPlayingAnimation);
+    EXPECT_TRUE(AutoPlayer::PressableButton(whole.scene, "Undo"))
+        << "the buttons are back after the re-entry";
     EXPECT_TRUE(whole.lines.empty());  // no result recorded
     EXPECT_EQ(game.GetDataInGame().gold, 0);
 }

@@ -139,7 +139,7 @@ void Explore(const std::string& record) {
     EXPECT_TRUE(reached("menu / - /"));
     EXPECT_TRUE(reached("game / - /"));
     EXPECT_TRUE(reached("game / result / Home Next"));          // a win
-    EXPECT_TRUE(seen.count("game / result / Home"));            // a loss
+    EXPECT_TRUE(seen.count("game / result / Home Retry"));      // a loss
     EXPECT_TRUE(reached("menu / freegold / Close Free Gold"));  // from the gold display
 }
 

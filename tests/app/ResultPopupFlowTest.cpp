@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "WholeGame.h"
+#include "board/PlayingManager.h"
+#include "game/GameManager.h"
 #include "popups/ResultPopup.h"
+#include "runtime/platform/Json.h"
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
 
@@ -27,7 +30,8 @@ std::string CurrentScreen(WholeGame& game) {
 
 }  // namespace
 
-// Next and Home are the only ways on: the back key leaves the popup, its id and its buttons where they are.
+// Next (Retry after a loss) and Home are the only ways on: the back key leaves the popup, its id and its
+// buttons where they are.
 TEST(ResultPopupFlow, TheBackKeyDoesNotStrandThePlayerOnAnEmptyBoard) {
     WholeGame game(5);
     WinTheFirstLevel(game);
@@ -73,5 +77,51 @@ TEST(ResultPopupFlow, AButtonTappedDuringTheEntranceClosesThePopup) {
         EXPECT_FALSE(Result(game).gameObject()->activeSelf()) << button;
         EXPECT_FALSE(PopupManager::Instance(game.scene)->IsPopupOpen()) << button;
         EXPECT_EQ(CurrentScreen(game), std::string(button) == "Next" ? "game" : "menu") << button;
+    }
+}
+
+// After a loss Retry deals the same level again, in its own mode, on a fresh clock; the record stays as the
+// loss left it (a loss earns and spends nothing) and no stats are written for the level.
+TEST(ResultPopupFlow, RetryAfterALossDealsTheSameLevelAgain) {
+    for (const GameMode mode : {GameMode::NORMAL, GameMode::DAILY}) {
+        SCOPED_TRACE(mode == GameMode::NORMAL ? "campaign level 2" : "daily challenge 1");
+        WholeGame game(0, {}, false, {{"DataInGame", R"({"lastLevel":1,"tutorial":false})"}});
+        if (mode == GameMode::NORMAL)
+            game.session->campaignLevel = 2;
+        else
+            game.session->dailyLevel = 1;
+        GameManager& hub = *GameManager::Instance(game.scene);
+        PlayingManager& playing = *PlayingManager::Instance(game.scene);
+        game.Wait(0.1f);
+        const LevelData* level = &hub.GetCurrentLevelData();
+        ASSERT_TRUE(game.PlayUntil([&] { return !hub.IsPlayingAnimation; }, 10));
+        const std::size_t dealt = playing.tilesOnLevel.size();
+        const DataInGame before = hub.GetDataInGame();
+
+        game.bot.playToLose = true;  // no video ready: the bot declines the second chance
+        ASSERT_TRUE(game.PlayUntil([&] { return Result(game).isShowing && hub.IsGameOver; }, 120));
+        game.Wait(1.5f);
+        EXPECT_FALSE(game.TapButton("Next"));
+        EXPECT_GT(hub.timeLevel, 0) << "the lost level's clock";
+        ASSERT_TRUE(game.TapButton("Retry"));
+        EXPECT_EQ(&hub.GetCurrentLevelData(), level);
+        EXPECT_EQ(hub.GetGameMode(), mode);
+        EXPECT_EQ(hub.timeLevel, 0);
+        EXPECT_TRUE(playing.tilesSelected.empty());
+        game.Wait(1);
+        EXPECT_FALSE(Result(game).gameObject()->activeSelf());
+        EXPECT_FALSE(PopupManager::Instance(game.scene)->IsPopupOpen());
+        EXPECT_EQ(CurrentScreen(game), "game");
+        EXPECT_EQ(playing.tilesOnLevel.size(), dealt);
+
+        game.Wait(5);  // the board has come in and the clock runs from nothing
+        EXPECT_FALSE(hub.IsPlayingAnimation);
+        EXPECT_GT(hub.timeLevel, 0);
+        EXPECT_LT(hub.timeLevel, 6) << "counted from the Retry";
+        EXPECT_EQ(hub.GetDataInGame(), before);
+        if (game.store.Has("DataInGame")) {
+            EXPECT_EQ(*FromJsonText<DataInGame>(game.store.Get("DataInGame")), before);
+        }
+        EXPECT_FALSE(game.store.Has(level->StatsEntry().first));
     }
 }

@@ -1,5 +1,6 @@
 #include "app/screens/ResultPopupLayout.h"
 
+#include <functional>
 #include <string>
 
 #include "app/screens/IconSprites.h"
@@ -209,6 +210,17 @@ void BuildWatchVideo(GameObject& panel, ResultPopup& popup) {
     popup.watchVideoObj = watch->gameObject();
 }
 
+// The green button beside Home, labelled in the player's language.
+Button* WayOnButton(GameObject& row, const char* name, const char* english, LanguageType key,
+                    std::function<void()> onClick) {
+    Button* button = MakeButton(row, name, {0.5f, 0.5f}, {360, 128}, {}, ButtonLook{}, std::move(onClick));
+    Text* label = AddShadowedLabel(*button->gameObject(), "Label", {290, 84}, {0, 2}, english, 48,
+                                   Color::White(), Color::Hex(0x1b4d22, 0.45f), 4);
+    label->bestFit = true;
+    Keyed(*label, key);
+    return button;
+}
+
 void BuildButtons(GameObject& panel, ResultPopup& popup) {
     GameObject* row = Node(panel, "Buttons", {0.5f, 0}, {780, 140}, {0, 124});
     auto* layout = row->AddComponent<HorizontalLayoutGroup>();
@@ -229,15 +241,15 @@ void BuildButtons(GameObject& panel, ResultPopup& popup) {
     homeLabel->bestFit = true;
     Keyed(*homeLabel, LanguageType::home);
 
-    Button* next = MakeButton(*row, "Next", {0.5f, 0.5f}, {360, 128}, {}, ButtonLook{},
-                              [&popup] { popup.OnEventNextLevel(); });
-    Text* nextLabel = AddShadowedLabel(*next->gameObject(), "Label", {290, 84}, {0, 2}, "CONTINUE", 48,
-                                       Color::White(), Color::Hex(0x1b4d22, 0.45f), 4);
-    nextLabel->bestFit = true;
-    Keyed(*nextLabel, LanguageType::continue_);
+    Button* next = WayOnButton(*row, "Next", "CONTINUE", LanguageType::continue_,
+                               [&popup] { popup.OnEventNextLevel(); });
+    // After a loss Retry takes Next's place, as large: playing again is what most players want.
+    Button* retry =
+        WayOnButton(*row, "Retry", "Replay", LanguageType::replay, [&popup] { popup.OnEventRetry(); });
 
     popup.buttonHomeObjs = {home->gameObject()};
     popup.buttonNextObjs = {next->gameObject()};
+    popup.buttonRetryObjs = {retry->gameObject()};
 }
 
 ParticleBurst* Confetti(GameObject& parent, const char* name, Color from, Color to, int count) {
@@ -279,7 +291,7 @@ void BuildCelebration(GameObject& panel, ResultPopup& popup) {
 
 ResultPopup* BuildResultPopup(Scene& /*scene*/, GameObject& canvas) {
     auto* popup = PopupFrame::Create<ResultPopup>(canvas, "Result Popup", kPanel);
-    popup->canBackClosePopup = false;  // Next and Home are the only ways on from a finished level
+    popup->canBackClosePopup = false;  // Next (or Retry) and Home are the only ways on from a finished level
     GameObject& panel = *popup->animContainer.get();
     BuildTitle(panel, *popup);
     BuildStars(panel, *popup);

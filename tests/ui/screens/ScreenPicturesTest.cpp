@@ -208,6 +208,16 @@ struct Pictures : TestServices {
         popups->GetPopupById(id)->Hide(false);
         Advance(0.5f);
     }
+    // A loss offers Retry beside Home, labelled in the current language (Save then checks that it fits).
+    void ExpectRetry(const std::string& label) {
+        const GameObject* retry = scene.FindObject("Retry");
+        ASSERT_NE(retry, nullptr);
+        EXPECT_TRUE(retry->activeInHierarchy());
+        EXPECT_EQ(retry->Find("Label/Text")->GetComponent<Text>()->text, label);
+        const Canvas* canvas = Canvas::Of(*retry);
+        const GameObject* home = retry->parent()->Find("Home");
+        EXPECT_FALSE(canvas->ScreenBounds(*retry).Overlaps(canvas->ScreenBounds(*home)));
+    }
     void HideResult() {
         popups->GetPopupById("result")->Hide(false);
         Advance(0.5f);
@@ -291,6 +301,7 @@ TEST_P(ScreenPictures, EveryScreenAndTheResultPopupFitTheScreen) {
 
     p.ShowResult(true, 0, GameMode::NORMAL);
     p.Advance(1);
+    p.ExpectRetry(LanguageData().replay);
     p.Save("result_loss");
 }
 
@@ -314,6 +325,7 @@ TEST_P(ScreenPictures, TheMenuAndTheResultFitInEveryLanguage) {
         p.HideResult();
         p.ShowResult(true, 0, GameMode::NORMAL);
         p.Advance(1);
+        p.ExpectRetry(p.game->CurrentLanguageTable()->replay);
         p.Save("result_loss_" + tag);
         p.HideResult();
     });
