@@ -117,7 +117,7 @@ void GameManager::PlayGameLastLevel() {
 }
 
 void GameManager::ReplayLevel() {
-    SetupGame(currentLevelData->id);
+    if (currentLevelData) SetupGame(currentLevelData->id);
 }
 
 void GameManager::OnOpenRate() {

@@ -189,9 +189,8 @@ void ResultPopup::OnEventNextLevel() {
 }
 
 void ResultPopup::OnEventRetry() {
-    GameManager* game = GameManager::Instance(scene());
     // The level's set-up starts its clock, stars and board from scratch; the loss changed nothing to undo.
-    if (game && game->currentLevelData) game->SetupGame(game->GetCurrentLevelData().id);
+    if (GameManager* game = GameManager::Instance(scene())) game->ReplayLevel();
     Hide(false);
 }
 
