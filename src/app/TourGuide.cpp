@@ -139,8 +139,11 @@ void TourGuide::Levels(Scene& scene, Input& input, double now) {
         Picture("levels");
     } else if (pictured_ == 1) {
         // A middle page: neither the first nor the last, so both page buttons show as usable.
-        if (pager->GetCurrentPage() == 0 && pager->GetTotalPage() > 2)
+        const int page = pager->GetCurrentPage(), pages = pager->GetTotalPage();
+        if (pages > 2 && page == 0)
             Tap(scene, input, "Next Page");
+        else if (pages > 2 && page == pages - 1)
+            Tap(scene, input, "Previous Page");
         else
             Picture("levels-middle");
     } else if (Tap(scene, input, "Back")) {

@@ -119,13 +119,22 @@ TEST(LevelSelectScenario, ATileIsWonWithItsStarsCurrentOrLockedAndOnlyWonOrCurre
         EXPECT_EQ(shown, c.stars);
     }
 
+    // Another language relabels the tiles on display at once.
+    GameManager& game = *GameManager::Instance(select.whole.scene);
+    const int russian = 4;
+    ASSERT_GT(static_cast<int>(game.languageDataList.size()), russian);
+    game.UpdateLanguage(russian);
+    EXPECT_EQ(won->levelText->text, game.languageDataList[russian].languageData.level + "\n1");
+    EXPECT_NE(won->levelText->text, "Level\n1");
+    game.UpdateLanguage(0);
+
     select.TapTile(3);
+    locked->OnEventClicked();  // as a button bound to it would
     select.whole.Wait(0.5f);
     EXPECT_EQ(select.screens.CurrentScreenId(), "levels") << "a locked level does nothing";
     select.TapTile(1);
     select.whole.Wait(0.5f);
     EXPECT_EQ(select.screens.CurrentScreenId(), "game");
-    GameManager& game = *GameManager::Instance(select.whole.scene);
     EXPECT_EQ(game.GetCurrentLevelData().id, 0) << "a won level is played again";
     EXPECT_EQ(game.gameMode, GameMode::NORMAL);
 }
@@ -250,7 +259,8 @@ TEST(LevelSelectScenario, WinThreeLevelsThenReplayTheFirstFromTheLevelSelect) {
     ASSERT_EQ(game.GetCurrentLevelData().id, 0);
 
     std::vector<int> replayStars;
-    game.ResultRecorded.Subscribe([&](const std::array<int, 3>& result) { replayStars.push_back(result[2]); });
+    game.ResultRecorded.Subscribe(
+        [&](const std::array<int, 3>& result) { replayStars.push_back(result[2]); });
     ASSERT_TRUE(whole.PlayUntil([&] { return !replayStars.empty() && resultOpen(); }, 300));
     EXPECT_GT(replayStars[0], 0) << "won";
     EXPECT_EQ(game.GetCurrentLevelData().id, 0);

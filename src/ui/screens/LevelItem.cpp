@@ -7,6 +7,7 @@
 #include "game/LevelData.h"
 #include "localization/LanguageData.h"
 #include "runtime/core/GameObject.h"
+#include "runtime/ui/Button.h"
 #include "runtime/ui/Text.h"
 #include "ui/ScreenManager.h"
 
@@ -30,6 +31,8 @@ void LevelItem::Setup(std::shared_ptr<LevelData> data) {
     Show(lockedObj, locked);
     Show(starContainer, !locked);
     Show(lockedIcon, locked);
+    // A locked tile gives no press feedback either: it is not a button the player can use yet.
+    if (Button* button = GetComponent<Button>()) button->interactable = !locked;
     if (Text* label = levelText.get()) {
         const LanguageInfor* language = game ? game->GetCurrentLanguage() : nullptr;
         sb = language ? language->languageData.level : LanguageData{}.level;
