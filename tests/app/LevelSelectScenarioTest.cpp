@@ -198,9 +198,10 @@ TEST(LevelSelectScenario, ADragTurnsThePageWhenPastHalfOrQuickAndSnapsBackOtherw
         int page;  // from page 1
     };
     for (const Case& c :
-         {Case{"past half a page, slowly", 620, 0.8f, 2}, Case{"past half a page back", -620, 0.8f, 0},
+         {Case{"past half a page, slowly", 700, 0.8f, 2}, Case{"past half a page back", -700, 0.8f, 0},
           Case{"a quick short flick", 150, 0.2f, 2}, Case{"a quick short flick back", -150, 0.2f, 0},
-          Case{"short and slow", 150, 0.5f, 1}, Case{"a quick twitch", 60, 0.1f, 1}}) {
+          Case{"not quite half a page, slowly", 600, 0.8f, 1}, Case{"short and slow", 150, 0.5f, 1},
+          Case{"a quick twitch", 60, 0.1f, 1}}) {
         SCOPED_TRACE(c.what);
         LevelSelect select(Progress(10));
         select.Open();

@@ -1,5 +1,6 @@
 #include "app/screens/LevelScreenLayout.h"
 
+#include <cmath>
 #include <memory>
 
 #include "app/screens/IconSprites.h"
@@ -25,9 +26,9 @@ namespace tritile {
 
 namespace {
 
-constexpr Vec2 kViewport{1080, 1160};
+constexpr float kViewportHeight = 1160;  // as wide as the screen
 constexpr Vec2 kPage{1000, 1120};
-constexpr float kPageGap = 120;  // keeps the neighbouring pages out of the viewport
+constexpr float kPageGap = 300;  // keeps the neighbouring pages off screen up to a tablet's width
 constexpr Vec2 kItem{290, 340};
 constexpr Vec2 kItemGap{32, 44};
 constexpr float kStar = 72;
@@ -109,7 +110,12 @@ LevelPage* BuildLevelPage(GameObject& slot) {
     grid->spacing = kItemGap;
     grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
     grid->constraintCount = 3;
-    grid->childAlignment = TextAlign::MiddleCenter;
+    // Filled from the upper left, so that a last page's few levels stand where the first ones of a full page
+    // do; the padding centres a full page.
+    grid->childAlignment = TextAlign::UpperLeft;
+    const Vec2 full{3 * kItem.x + 2 * kItemGap.x, 3 * kItem.y + 2 * kItemGap.y};
+    grid->padding.left = grid->padding.right = std::floor((kPage.x - full.x) / 2);
+    grid->padding.top = grid->padding.bottom = std::floor((kPage.y - full.y) / 2);
     return object->AddComponent<LevelPage>();
 }
 
@@ -126,7 +132,10 @@ GridLayoutGroup* OneRow(GameObject& object, Vec2 cell, float gap) {
 
 // The scroll view over the strip of page slots; the strip's grid makes each slot a page.
 ScrollSnapRect* BuildPager(GameObject& screen) {
-    GameObject* view = Node(screen, "Pages", {0.5f, 0.5f}, kViewport, {0, 10});
+    // The full width, so that a page slides in from the screen's edge rather than a clipped window's.
+    GameObject* view = Node(screen, "Pages", {0.5f, 0.5f}, {0, kViewportHeight}, {0, 10});
+    view->rect()->anchorMin.x = 0;
+    view->rect()->anchorMax.x = 1;
     Image* catcher = AddImage(*view, nullptr, true);  // drags start anywhere on the pages, between tiles too
     catcher->color = Color::Clear();
     view->AddComponent<RectMask2D>();

@@ -35,6 +35,7 @@
 #include "ui/ScreenManager.h"
 #include "ui/Toast.h"
 #include "ui/screens/MenuScreen.h"
+#include "ui/screens/ScrollSnapRect.h"
 
 using namespace tritile;
 using namespace tritile::test;
@@ -231,6 +232,17 @@ TEST_P(ScreenPictures, EveryScreenAndTheResultPopupFitTheScreen) {
     p.Advance(0.5f);
     EXPECT_FALSE(p.scene.FindObject("Locked")->activeSelf());
     p.Save("menu");
+
+    // The level select, and its strip held between two pages as a drag leaves it: the next page's object
+    // already in its slot.
+    p.screens->Show("levels");
+    p.Advance(0.5f);
+    p.Save("levels");
+    ScrollSnapRect* pager = p.scene.FindComponent<ScrollSnapRect>();
+    pager->container->rect()->anchoredPosition.x = -pager->PageStep() * 0.4f;
+    p.Advance(kFrame);
+    p.Save("levels_between");
+    pager->SetPage(0);
 
     p.screens->Show("game");
     p.game->ShowHeader({0, 3, 4, 6});
