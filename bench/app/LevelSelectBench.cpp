@@ -2,8 +2,12 @@
 // pages to and fro (the strip follows, the snap waits for the release). The difference is what a drag costs.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "WholeGame.h"
 #include "ui/ScreenManager.h"
+#include "ui/screens/ScrollSnapRect.h"
 
 using namespace tritile;
 
@@ -22,6 +26,9 @@ void BM_LevelSelectFrame(benchmark::State& state) {
     input.PointerMove(from);
     if (dragging) input.PointerDown(from);
     game.scene.Step(1 / 60.f);
+    const ScrollSnapRect* pager = game.scene.FindComponent<ScrollSnapRect>();
+    const float rest = pager->StripPosition().x;
+    float farthest = 0;
     int frame = 0;
     for (auto _ : state) {
         input.BeginFrame();
@@ -31,7 +38,9 @@ void BM_LevelSelectFrame(benchmark::State& state) {
             input.PointerMove({from.x + 400 * (phase < 0.5f ? phase : 1 - phase) * 2 - 200, from.y});
         }
         game.scene.Step(1 / 60.f);
+        farthest = std::max(farthest, std::abs(pager->StripPosition().x - rest));
     }
+    state.counters["moved"] = farthest;  // how far the strip followed the pointer
 }
 BENCHMARK(BM_LevelSelectFrame)->ArgName("drag")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
