@@ -159,7 +159,10 @@ class ExpandableListHandler {
         // Towards the middle of the view, as far as the list's length (once grown) allows.
         const float total = TotalHeight() + (target - placeholder->rect()->sizeDelta.y) -
                             (collapsingFrom_ >= 0 ? collapsingExtra_ : 0);
-        const float wanted = Top(index) + target / 2 - ViewHeight() / 2;
+        // A row collapsing above this one takes its extra height away from this one's top.
+        const float top =
+            Top(index) - (collapsingFrom_ >= 0 && collapsingFrom_ < index ? collapsingExtra_ : 0);
+        const float wanted = top + target / 2 - ViewHeight() / 2;
         const float y = std::clamp(wanted, 0.f, std::max(0.f, total - ViewHeight()));
         if (GameObject* content = listContainer.get())
             Animate(*UIAnimation::PositionY(*content, content->rect()->anchoredPosition.y, y, duration));

@@ -191,10 +191,18 @@ TEST(ExpandableList, AnExpandedRowFarDownIsScrolledTowardsTheMiddleAndResetGoesB
     EXPECT_TRUE(list.list->AttachedItem(20)->IsExpanded());
     EXPECT_TRUE(static_cast<Row*>(list.list->AttachedItem(20))->shownExpanded) << "set up as expanded";
 
+    // Another row further down: the first one collapses above it as the list scrolls, and the new one still
+    // comes to the middle of where it ends up.
+    list.list->ExpandListItem(25, 200, true);
+    list.Run(0.5f);
+    EXPECT_EQ(list.list->expandedItemIndex, 25);
+    EXPECT_FLOAT_EQ(list.Height(20), kRow);
+    EXPECT_NEAR(list.Y(), 25 * kRow + 150 - kView / 2, 0.5f);
+
     list.list->Reset();
     EXPECT_EQ(list.Y(), 0);
     EXPECT_EQ(list.list->expandedItemIndex, -1);
-    EXPECT_FLOAT_EQ(list.Height(20), kRow);
+    EXPECT_FLOAT_EQ(list.Height(25), kRow);
     EXPECT_EQ(list.Attached(), (std::vector<int>{0, 1, 2, 3}));
 }
 
