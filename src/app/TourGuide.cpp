@@ -15,6 +15,7 @@
 #include "ui/Popup.h"
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
+#include "ui/screens/ScrollSnapRect.h"
 
 namespace tritile {
 
@@ -126,6 +127,32 @@ void TourGuide::FreeGold(Scene& scene, Input& input, double now) {
         since_ = now;
     } else if (pictured_ == 2 && !(offer && offer->isShowing) && now - since_ >= settle) {
         Next(Step::Settings, now);
+    }
+}
+
+void TourGuide::Levels(Scene& scene, Input& input, double now) {
+    const ScrollSnapRect* pager = scene.FindComponent<ScrollSnapRect>();
+    const bool resting = OnScreen(scene, "levels") && pager && !pager->IsSnapping();
+    if (pictured_ == 0 && OnScreen(scene, "menu")) {
+        if (now - since_ >= settle && Tap(scene, input, "Levels")) since_ = now;
+        return;
+    }
+    if (!resting) since_ = now;
+    if (now - since_ < settle) return;
+    if (pictured_ == 0) {
+        Picture("levels");
+    } else if (pictured_ == 1) {
+        // A middle page: neither the first nor the last, so both page buttons show as usable.
+        const int page = pager->GetCurrentPage(), pages = pager->GetTotalPage();
+        if (pages > 2 && page == 0)
+            Tap(scene, input, "Next Page");
+        else if (pages > 2 && page == pages - 1)
+            Tap(scene, input, "Previous Page");
+        else
+            Picture("levels-middle");
+    } else if (Tap(scene, input, "Back")) {
+        Next(Step::Done, now);
+        if (onFinished) onFinished();
     }
 }
 
@@ -258,9 +285,12 @@ void TourGuide::Feed(Scene& scene, Input& input) {
                                                   {"Language", "language", "language", "Close Language"},
                                                   {"Settings", "setting", "", ""},
                                                   {"Rate", "rate", "rate", "Not Now"}};
-            Visits(scene, input, now, kSettings, Step::Done);
+            Visits(scene, input, now, kSettings, Step::Levels);
             return;
         }
+        case Step::Levels:
+            Levels(scene, input, now);
+            return;
         case Step::Done:
             return;
     }

@@ -4,7 +4,8 @@
 // a won result with its stars and with its gift box, the rewarded video the box asks for, the gift it grants,
 // the settings the pause button opens during play, the second chance offered when the tray fills (declined),
 // a lost result, home again, the free-gold offer that a tap on the gold display opens there, and the
-// settings from the menu with the language list and the rating request they lead to. It plays through the
+// settings from the menu with the language list and the rating request they lead to, and the level
+// select's first and a middle page. It plays through the
 // pointer like the bot (the bot wins the first level for it, then loses the second on purpose). The frame
 // loop feeds it before each frame, as it feeds the bot.
 //
@@ -39,7 +40,20 @@ class TourGuide {
     bool finished() const { return step_ == Step::Done; }
 
   private:
-    enum class Step { Menu, Board, Pause, Win, WinResult, Lose, LossResult, Home, FreeGold, Settings, Done };
+    enum class Step {
+        Menu,
+        Board,
+        Pause,
+        Win,
+        WinResult,
+        Lose,
+        LossResult,
+        Home,
+        FreeGold,
+        Settings,
+        Levels,
+        Done
+    };
     // A popup reached by a button: pressed, pictured once settled, then closed by its own button. No
     // picture or no closing button leaves those out; a popup the game was built without is passed by.
     struct Visit {
@@ -62,6 +76,8 @@ class TourGuide {
     // The visits in order, then `then`.
     template <std::size_t N>
     void Visits(Scene& scene, Input& input, double now, const Visit (&visits)[N], Step then);
+    // The level select from the menu: its first page, a middle page reached by its next button, then back.
+    void Levels(Scene& scene, Input& input, double now);
 
     Step step_ = Step::Menu;
     double since_ = 0;  // since when the step's moment has been waited for
