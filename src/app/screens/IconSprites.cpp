@@ -168,17 +168,6 @@ Sprite LockIcon(float size) {
     });
 }
 
-Sprite LevelsIcon(float size, Color color) {
-    return IconSprite(Key("levels", size, color), {size, size}, [color](Vec2 u) {
-        for (int row = 0; row < 3; ++row)
-            for (int column = 0; column < 3; ++column) {
-                const Vec2 min{0.1f + 0.28f * column, 0.1f + 0.28f * row};
-                if (InRoundedBox(u, min, min + Vec2{0.24f, 0.24f}, 0.06f)) return color;
-            }
-        return Color::Clear();
-    });
-}
-
 Sprite ChevronIcon(float size, Color color, bool pointsRight) {
     return IconSprite(Key(pointsRight ? "chevron-right" : "chevron-left", size, color), {size, size},
                       [color, pointsRight](Vec2 u) {

@@ -28,8 +28,6 @@ Sprite LevelsIcon(float size, Color color);  // a grid of nine squares
 Sprite LockIcon(float size);
 Sprite CoinIcon(float size);
 Sprite CalendarIcon(float size);
-// Nine rounded squares in three rows: the level select.
-Sprite LevelsIcon(float size, Color color);
 // A thick chevron pointing right, or left: the level select's page buttons.
 Sprite ChevronIcon(float size, Color color, bool pointsRight);
 // The three boosters as round badges with a white sign: a curved arrow back (undo), a light bulb (hint) and
