@@ -20,6 +20,7 @@ expect() {  # expect STATUS PATTERN -- ARGS...
 expect 0 "Usage: tritile" -- --help
 expect 0 "tritile [0-9]" -- --version
 expect 2 "unknown option" -- --frobnicate
+expect 2 "'2023-02-29'" -- --today 2023-02-29 --headless --frames 1
 expect 2 "$work/none" -- --assets "$work/none" --data-dir "$work/data" --headless --frames 1
 mkdir -p "$work/locked" && chmod a-w "$work/locked"
 if [ "$(id -u)" -ne 0 ]; then  # root writes anywhere
