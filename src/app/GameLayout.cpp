@@ -7,6 +7,7 @@
 #include "app/BoardFraming.h"
 #include "app/TrayVisual.h"
 #include "app/screens/BoosterLayout.h"
+#include "app/screens/DailyBonusPopupLayout.h"
 #include "app/screens/FreeGoldPopupLayout.h"
 #include "app/screens/GiftLayout.h"
 #include "app/screens/IconSprites.h"
@@ -21,6 +22,7 @@
 #include "game/DataGameContainer.h"
 #include "game/GameManager.h"
 #include "game/TutorialManager.h"
+#include "popups/DailyBonusPopup.h"
 #include "popups/FreeGoldPopup.h"
 #include "popups/ResultPopup.h"
 #include "popups/SecondChancePopup.h"
@@ -197,6 +199,7 @@ GameLayout BuildGameLayout(Scene& scene) {
     popups->popupInfos.push_back({kFreeGoldPopupId, BuildFreeGoldPopup(*popupLayer, *game)});
     popups->popupInfos.push_back({BoosterManager::kTutorialPopup, BuildTutorialBoosterPopup(*popupLayer)});
     popups->popupInfos.push_back({"secondchance", BuildSecondChancePopup(*popupLayer)});
+    popups->popupInfos.push_back({GameManager::kDailyBonusPopup, BuildDailyBonusPopup(*popupLayer)});
     auto* boosters = managers->AddComponent<BoosterManager>();
     BuildBoosterButtons(*screens.game->gameObject(), *highlightLayer, *boosters, *game);
     BuildGifts(*Stretched(*ui, "Flying Icons"), *game, *assets);  // gold flies over the popups
