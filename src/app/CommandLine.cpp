@@ -20,6 +20,30 @@ bool ParseSize(const std::string& text, int& w, int& h) {
            w <= 8192 && h <= 8192;
 }
 
+// "YYYY-MM-DD", and with `withTime` "YYYY-MM-DDTHH:MM", naming a real day and time.
+std::optional<std::chrono::local_seconds> ParseMoment(const std::string& text, bool withTime) {
+    const std::size_t length = withTime ? 16 : 10;
+    if (text.size() != length) return std::nullopt;
+    for (std::size_t i = 0; i < length; ++i) {
+        const char c = text[i];
+        const bool separator = i == 4 || i == 7 || i == 10 || i == 13;
+        const char expected = i == 10 ? 'T' : i == 13 ? ':' : '-';
+        if (separator ? c != expected : (c < '0' || c > '9')) return std::nullopt;
+    }
+    int y = 0, m = 0, d = 0, hh = 0, mm = 0;
+    ParseNumber(text.substr(0, 4), y);
+    ParseNumber(text.substr(5, 2), m);
+    ParseNumber(text.substr(8, 2), d);
+    using namespace std::chrono;
+    const year_month_day date{year{y}, month{static_cast<unsigned>(m)}, day{static_cast<unsigned>(d)}};
+    if (!date.ok()) return std::nullopt;
+    if (!withTime) return local_days{date} + hours{12};
+    ParseNumber(text.substr(11, 2), hh);
+    ParseNumber(text.substr(14, 2), mm);
+    if (hh > 23 || mm > 59) return std::nullopt;
+    return local_days{date} + hours{hh} + minutes{mm};
+}
+
 }  // namespace
 
 std::string CommandLine::Usage() {
@@ -45,7 +69,10 @@ std::string CommandLine::Usage() {
            "  --trace FILE         write the game's events to FILE as JSON lines\n"
            "  --bot win|lose|home  how the bot plays: to win, to lose, or to win and go Home\n"
            "  --fonts DIR          the folder of NotoSans-Regular/Bold.ttf and NotoColorEmoji.ttf\n"
-           "  --language CODE      start in this language: en, de, fr, es, ru, pt-BR, it, tr\n";
+           "  --language CODE      start in this language: en, de, fr, es, ru, pt-BR, it, tr\n"
+
+           "  --today YYYY-MM-DD   run as if on that day (at noon)\n"
+           "  --now YYYY-MM-DDTHH:MM  run as if at that local time\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -139,6 +166,19 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                 error = "--language wants a language code such as en or pt-BR";
                 return std::nullopt;
             }
+        } else if (a == "--today" || a == "--now") {
+            if (!value(v)) return std::nullopt;
+            const bool withTime = a == "--now";
+            if (cl.calendar) {
+                error = "--today and --now name the calendar's moment once";
+                return std::nullopt;
+            }
+            cl.calendar = ParseMoment(v, withTime);
+            if (!cl.calendar) {
+                error = a + (withTime ? " wants a local time YYYY-MM-DDTHH:MM" : " wants a date YYYY-MM-DD") +
+                        ", not '" + v + "'";
+                return std::nullopt;
+            }
         } else {
             error = "unknown option '" + a + "'";
             return std::nullopt;
@@ -152,8 +192,9 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         error = "--level and --daily cannot be used together";
         return std::nullopt;
     }
-    if (!cl.replay.empty() && (cl.level || cl.daily || cl.autoplay || cl.seed || !cl.record.empty())) {
-        error = "--replay takes the level, the seed and the input from its recording";
+    if (!cl.replay.empty() &&
+        (cl.level || cl.daily || cl.autoplay || cl.seed || cl.calendar || !cl.record.empty())) {
+        error = "--replay takes the level, the seed, the date and the input from its recording";
         return std::nullopt;
     }
     if (!cl.language.empty() && (!cl.replay.empty() || !cl.record.empty())) {

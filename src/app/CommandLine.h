@@ -1,5 +1,6 @@
 #pragma once
 // The game's command line.
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -34,6 +35,8 @@ struct CommandLine {
     std::string fontsDir;         // where the three Noto fonts are; empty: the system's
     std::string language;         // start in the language of this code ("de", "pt-BR"); empty: the saved one
     BotStyle bot = BotStyle::Win;
+    // --today (noon of that day) or --now: the calendar stands at this local moment for the whole run.
+    std::optional<std::chrono::local_seconds> calendar;
 
     // Parses argv; on a fault returns nullopt and sets `error` to a message for the player.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);

@@ -7,6 +7,7 @@
 #include "app/BoardFraming.h"
 #include "app/TrayVisual.h"
 #include "app/screens/BoosterLayout.h"
+#include "app/screens/DailyBonusPopupLayout.h"
 #include "app/screens/FreeGoldPopupLayout.h"
 #include "app/screens/GiftLayout.h"
 #include "app/screens/IconSprites.h"
@@ -23,6 +24,7 @@
 #include "game/DataGameContainer.h"
 #include "game/GameManager.h"
 #include "game/TutorialManager.h"
+#include "popups/DailyBonusPopup.h"
 #include "popups/FreeGoldPopup.h"
 #include "popups/LanguagePopup.h"
 #include "popups/ResultPopup.h"
@@ -206,6 +208,7 @@ GameLayout BuildGameLayout(Scene& scene) {
     popups->popupInfos.push_back({"setting", settings.setting});
     popups->popupInfos.push_back({"language", BuildLanguagePopup(*popupLayer)});
     if (settings.rate) popups->popupInfos.push_back({"rate", settings.rate});
+    popups->popupInfos.push_back({GameManager::kDailyBonusPopup, BuildDailyBonusPopup(*popupLayer)});
     auto* boosters = managers->AddComponent<BoosterManager>();
     BuildBoosterButtons(*screens.game->gameObject(), *highlightLayer, *boosters, *game);
     BuildGifts(*Stretched(*ui, "Flying Icons"), *game, *assets);  // gold flies over the popups

@@ -84,6 +84,7 @@ void PlaySession::Start() {
     StartRoutine(WatchPopups());
     StartRoutine(WatchGift());
     StartRoutine(WatchFreeGold());
+    StartRoutine(WatchDailyBonus());
 }
 
 bool PlaySession::PopupOnTop(const char* id) const {
@@ -132,6 +133,15 @@ Routine PlaySession::WatchGift() {
     }
     co_await Wait(kGiftFlying);
     if (onMoment) onMoment("gift-granted");
+}
+
+Routine PlaySession::WatchDailyBonus() {
+    co_await WaitUntil{[this] {
+        const PopupManager* popups = PopupManager::Instance(scene());
+        const Popup* bonus = popups ? popups->GetPopupById(GameManager::kDailyBonusPopup) : nullptr;
+        return PopupOnTop(GameManager::kDailyBonusPopup) && bonus && !bonus->isPlayingAnimation;
+    }};
+    if (onMoment) onMoment("daily-bonus");
 }
 
 Routine PlaySession::WatchFreeGold() {

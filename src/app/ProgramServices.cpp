@@ -114,9 +114,15 @@ std::optional<int> ProgramServices::Open(const CommandLine& given) {
     if (replay) {
         calendar = std::make_unique<FixedCalendarClock>(
             std::chrono::local_seconds{std::chrono::seconds{replay->calendar}});
+    } else if (options.calendar) {
+        calendar = std::make_unique<FixedCalendarClock>(*options.calendar);
     } else if (!options.record.empty()) {
-        const auto now = CalendarClock{}.Now();
-        calendar = std::make_unique<FixedCalendarClock>(now);
+        calendar = std::make_unique<FixedCalendarClock>(CalendarClock{}.Now());
+    } else {
+        calendar = std::make_unique<CalendarClock>();
+    }
+    if (!options.record.empty()) {
+        const auto now = calendar->Now();
         InputRecording header;
         header.seed = seed;
         header.width = options.width, header.height = options.height;

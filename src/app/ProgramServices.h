@@ -34,7 +34,8 @@ struct ProgramServices {
     std::unique_ptr<RenderBackend> backend;
     std::unique_ptr<AudioDevice> audio;
     std::unique_ptr<SdlAppServices> app;
-    std::unique_ptr<CalendarClock> calendar;  // fixed for a recorded or replayed session; else the system's
+    std::unique_ptr<CalendarClock>
+        calendar;  // fixed by --today/--now and for a recorded or replayed session; else the system's
     std::unique_ptr<RecordingWriter> recorder;
     std::unique_ptr<TraceFile> trace;  // needs the scene's clock: opened with the scene
 

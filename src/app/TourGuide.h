@@ -1,13 +1,13 @@
 #pragma once
 // Walks through every screen and popup the game has, as a player reaches them, and asks for a picture of each
-// once it has settled: the menu, the guided first level, the board, the interstitial advert over the result,
-// a won result with its stars and with its gift box, the rewarded video the box asks for, the gift it grants,
-// the settings the pause button opens during play, the second chance offered when the tray fills (declined),
-// a lost result, home again, the free-gold offer that a tap on the gold display opens there, and the
-// settings from the menu with the language list and the rating request they lead to, and the level
-// select's first and a middle page. It plays through the
-// pointer like the bot (the bot wins the first level for it, then loses the second on purpose). The frame
-// loop feeds it before each frame, as it feeds the bot.
+// once it has settled: the daily bonus a new player's first start offers (claimed), the menu, the guided
+// first level, the board, the interstitial advert over the result, a won result with its stars and with its
+// gift box, the rewarded video the box asks for, the gift it grants, the settings the pause button opens
+// during play, the second chance offered when the tray fills (declined), a lost result, home again, the
+// free-gold offer that a tap on the gold display opens there, the settings from the menu with the language
+// list and the rating request they lead to, and the level select's first and a middle page. It plays
+// through the pointer like the bot (the bot wins the first level for it, then loses the second on purpose).
+// The frame loop feeds it before each frame, as it feeds the bot.
 //
 // Later screens join the tour here: one more step, one more picture name.
 #include <cstddef>
@@ -78,6 +78,8 @@ class TourGuide {
     void Visits(Scene& scene, Input& input, double now, const Visit (&visits)[N], Step then);
     // The level select from the menu: its first page, a middle page reached by its next button, then back.
     void Levels(Scene& scene, Input& input, double now);
+    // The daily bonus over the menu: pictured once settled, then claimed; true while it is on display.
+    bool DailyBonus(Scene& scene, Input& input, double now);
 
     Step step_ = Step::Menu;
     double since_ = 0;  // since when the step's moment has been waited for
@@ -93,6 +95,7 @@ class TourGuide {
     bool offerPictured_ = false;
     std::size_t visit_ = 0;  // of the current step's visits
     int visitPhase_ = 0;
+    bool bonusPictured_ = false, bonusClaimed_ = false;
     std::optional<Vec2> pressedAt_;
     AutoPlayer bot_;
 };

@@ -85,12 +85,12 @@ void GameManager::LoadData() {
     if (!dataInGame.Load())
         log().Warning(
             "[GameManager] levelIndexDailyData is not a readable list; the daily list is kept as stored");
-    // The daily challenge's calendar check (UpdateCalendar) goes here once the daily challenge exists.
+    UpdateCalendar();
 }
 
 void GameManager::LoadDataDefault() {
     dataInGame = dataInGameDefault;
-    // The daily challenge's calendar refresh (RefeshCalendar) goes here once the daily challenge exists.
+    RefeshCalendar();
     dataInGame.rewardIndex = -1;
 
     // A claim dated yesterday makes the daily bonus due on the very first start.
@@ -106,7 +106,7 @@ std::chrono::local_seconds GameManager::Now() const {
     return clock ? clock->Now() : CalendarClock().Now();
 }
 
-std::string GameManager::UnreadableKey(const KeyValueStore& store) const {
+std::string GameManager::UnreadableKey(const KeyValueStore& store, const std::string& aside) const {
     using namespace std::chrono;
     const local_seconds now = Now();
     const local_days day = floor<days>(now);
@@ -117,7 +117,7 @@ std::string GameManager::UnreadableKey(const KeyValueStore& store) const {
                   static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
                   static_cast<int>(clock.hours().count()), static_cast<int>(clock.minutes().count()),
                   static_cast<int>(clock.seconds().count()));
-    const std::string base = std::string(kUnreadableKey) + "." + stamp;
+    const std::string base = aside + "." + stamp;
     std::string key = base;
     for (int n = 2; store.Has(key); ++n) key = base + "-" + std::to_string(n);
     return key;

@@ -13,6 +13,7 @@
 
 #include "board/BoardHub.h"
 #include "common/GameMode.h"
+#include "game/CalendarItemData.h"
 #include "game/DataGift.h"
 #include "game/DataInGame.h"
 #include "game/LanguageInfor.h"
@@ -106,7 +107,14 @@ class GameManager : public SingletonComponent<GameManager>,
     EventList<> ReturnHome;  // when the player goes back to the main menu
     EventList<> SaveFailed;  // when a save point could not write; the player is told it will be retried
 
-    bool IsGameOver = false;       // the last result recorded was a loss
+    bool IsGameOver = false;  // the last result recorded was a loss
+    // The daily challenge's selected day, set by the calendar: its key and its record, the very object the
+    // day's cell holds, so a win keeps the level the cell's first play drew.
+    std::string DailyDayKey;
+    std::shared_ptr<CalendarItemData> CurrentCalendarItem = std::make_shared<CalendarItemData>();
+    int DayComplete = 0;           // won days of the month the calendar shows; one more after each daily win
+    bool IsWinDaily = false;       // a daily win the calendar has not shown yet
+    bool PlayClick = false;        // a play press less than 0.2 s ago
     bool testLevelEditor = false;  // a caller put its own level into currentLevelData; SetupGame takes it
 
     GameMode GetGameMode() const override { return gameMode; }
@@ -224,6 +232,41 @@ class GameManager : public SingletonComponent<GameManager>,
     // "<color=#RRGGBBAA>infor</color>".
     static std::string CreateTextColor(const std::string& infor, Color color);
 
+    // The daily challenge's calendar. A day record is read from the store under its day key (the empty key
+    // by default); absent or empty it is a fresh one. A text that does not read is kept under
+    // "<key>.unreadable.<time>", logged, and replaced by a fresh record, so it is reported once.
+    CalendarItemData LoadCalendarItemData(const std::string& dayData = "");
+    // Writes a day record at once, with the player record in the same transaction (the first play also
+    // adds to the level history there).
+    bool SaveCalendarItemData(const std::string& dayData, const CalendarItemData& record);
+    // A daily level drawn uniformly from the daily catalogue; null (and a log line) when it is empty.
+    std::shared_ptr<LevelData> GetRandomLevelDaily();
+    // The month range the calendar may turn back to: refreshed to this month, its limit two months before,
+    // once 61 days or more have passed since the 1st of the saved start month.
+    void UpdateCalendar();
+    void RefeshCalendar();
+    // True for a press that is the second half of a double press (within 0.2 s of the last one).
+    bool PrevDoubleClick();
+    // Counts the won days of `month`, reading each day's record; the count is kept in DayComplete.
+    int CountDayComplete(std::chrono::year_month month);
+    // The player's local date and time, from the one calendar service.
+    std::chrono::local_seconds Now() const;
+    std::chrono::year_month_day Today() const {
+        return std::chrono::year_month_day{std::chrono::floor<std::chrono::days>(Now())};
+    }
+
+    // The daily bonus: one gift a calendar day, the next of a cycle of ConstValue::MAX_DAILY_BONUS_GET.
+    static constexpr const char* kDailyBonusPopup = "dailybonus";
+    // A run that starts a level at once (a level named on the command line) leaves a due bonus for the next
+    // start rather than cover the board with it.
+    bool offerDailyBonus = true;
+    // Due on any calendar day after the last claim (and on a new player's first start); a clock moved back
+    // before the claim's day makes it due only once that day has passed.
+    bool DailyBonusDue() const;
+    // Moves the cycle on by one (back to the first gift after the last) and dates the claim today, then
+    // grants `gift` 0.02 s later, flying from the world point `from`; the claim is written with its gift.
+    void ClaimDailyBonus(const DataGift& gift, Vec3 from);
+
     // Hides every header piece, then shows those at `indices`.
     void ShowHeader(const std::vector<int>& indices);
     static void VisibleObjs(const std::vector<Ref<GameObject>>& objects, bool visible);
@@ -232,6 +275,8 @@ class GameManager : public SingletonComponent<GameManager>,
 
   protected:
     void Awake() override;
+    // Opens the daily bonus when it is due: the popups are awake by now.
+    void Start() override;
     void FixedUpdate() override;
     void OnDestroy() override;
 
@@ -242,8 +287,10 @@ class GameManager : public SingletonComponent<GameManager>,
     void StartUp();
     // Brings the loaded record into range and level with the stats, one log line for each repair.
     void CheckRecord();
-    std::chrono::local_seconds Now() const;
-    std::string UnreadableKey(const KeyValueStore& store) const;
+    // `aside`, a dot and the local time (YYYYMMDD-HHMMSS), with -2, -3 ... when that key is taken.
+    std::string UnreadableKey(const KeyValueStore& store, const std::string& aside = kUnreadableKey) const;
+
+    Routine GrantDailyBonus(DataGift gift, Vec3 from);
 
     void ShowGold();
     // The board screen's title in the current language.

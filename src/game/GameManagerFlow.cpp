@@ -67,8 +67,7 @@ void GameManager::StartUp() {
     }
     UpdateGold(testMode ? 60000 : 0, true);
     // ChangeTheme(false) goes here once themes exist.
-    // The "dailybonus" popup opens here, on the first start of a new calendar day, once the daily bonus
-    // exists.
+    // The daily bonus opens on Start, once the popup manager is awake.
 }
 
 void GameManager::CheckRecord() {
@@ -171,6 +170,8 @@ void GameManager::SetupGame(int level) {
 
 void GameManager::ResultGame(bool gameOver) {
     IsGameOver = gameOver;
+    // Only the result just recorded may send the player back to the calendar.
+    IsWinDaily = false;
     // The clock may run below zero (triples take time off it); what is recorded and shown never does.
     std::array<int, 3> data{std::max(0, RoundToWholeSeconds(timeLevel)), 0, 0};
     if (gameOver) {
@@ -188,8 +189,12 @@ void GameManager::ResultGame(bool gameOver) {
             currentLevelData->RecordWin(data[2], data[0]);
             SaveData({currentLevelData->StatsEntry()});
         }
-        // DAILY: the day's calendar record is completed and saved, IsWinDaily set and DayComplete raised
-        // here, once the calendar exists.
+        if (gameMode == GameMode::DAILY) {
+            CurrentCalendarItem->complete = true;
+            SaveCalendarItemData(DailyDayKey, *CurrentCalendarItem);
+            IsWinDaily = true;
+            DayComplete += 1;
+        }
     }
     data[1] = currentLevelData->levelStats.bestTime;
     // Without its popup the result has no way on; Show names a missing "result" itself.

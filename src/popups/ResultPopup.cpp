@@ -47,12 +47,6 @@ void ShowCalendar(Scene& scene) {
         screens->Show(screens->HasScreen("calendar") ? std::string("calendar") : screens->HomeScreenId());
 }
 
-// Stands for GameManager's IsWinDaily until the calendar's day record brings it: a daily challenge was just
-// won.
-bool IsWinDaily(const GameManager& game) {
-    return game.GetGameMode() == GameMode::DAILY && !game.IsGameOver;
-}
-
 }  // namespace
 
 void ResultPopup::OnShowing(const PopupData& inData) {
@@ -181,7 +175,7 @@ void ResultPopup::EarnReward() {
 
 void ResultPopup::OnEventNextLevel() {
     GameManager* game = GameManager::Instance(scene());
-    if (game && IsWinDaily(*game))
+    if (game && game->IsWinDaily)
         ShowCalendar(scene());
     else if (game)
         game->PlayGameLastLevel();

@@ -2,6 +2,8 @@
 
 #include "app/CommandLine.h"
 
+#include <chrono>
+
 using namespace tritile;
 
 TEST(CommandLine, ReadsEveryOption) {
@@ -89,4 +91,39 @@ TEST(CommandLine, ReadsTheRecordingTraceFontAndBotOptions) {
         EXPECT_FALSE(CommandLine::Parse(args, error)) << args[2 % args.size()];
         EXPECT_FALSE(error.empty());
     }
+}
+
+TEST(CommandLine, TodayAndNowSetTheCalendarOrNameTheBadValue) {
+    using namespace std::chrono;
+    struct Case {
+        std::vector<std::string> args;
+        std::optional<local_seconds> calendar;  // none: refused, naming the value
+    };
+    const std::vector<Case> cases = {
+        {{"--today", "2024-02-29"}, local_days{year{2024} / 2 / 29} + hours{12}},  // a leap day, at noon
+        {{"--now", "2021-03-07T23:59"}, local_days{year{2021} / 3 / 7} + hours{23} + minutes{59}},
+        {{"--today", "2023-02-29"}, std::nullopt},
+        {{"--today", "2024-13-01"}, std::nullopt},
+        {{"--today", "2024-3-1"}, std::nullopt},
+        {{"--today", "tomorrow"}, std::nullopt},
+        {{"--today", "2024-03-01T10:00"}, std::nullopt},
+        {{"--now", "2024-03-01"}, std::nullopt},
+        {{"--now", "2024-03-01T24:00"}, std::nullopt},
+        {{"--now", "2024-03-01 10:00"}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        const auto cl = CommandLine::Parse(c.args, error);
+        if (c.calendar) {
+            ASSERT_TRUE(cl) << error;
+            EXPECT_EQ(cl->calendar, c.calendar) << c.args[1];
+        } else {
+            EXPECT_FALSE(cl) << c.args[1];
+            EXPECT_NE(error.find(c.args[0]), std::string::npos) << error;
+            EXPECT_NE(error.find("'" + c.args[1] + "'"), std::string::npos) << error;
+        }
+    }
+    std::string error;
+    EXPECT_FALSE(CommandLine::Parse({}, error)->calendar);  // the device's own clock
+    EXPECT_FALSE(CommandLine::Parse({"--replay", "r", "--today", "2024-01-01"}, error));  // it has its date
 }

@@ -20,6 +20,7 @@ expect() {  # expect STATUS PATTERN -- ARGS...
 expect 0 "Usage: tritile" -- --help
 expect 0 "tritile [0-9]" -- --version
 expect 2 "unknown option" -- --frobnicate
+expect 2 "'2023-02-29'" -- --today 2023-02-29 --headless --frames 1
 expect 2 "$work/none" -- --assets "$work/none" --data-dir "$work/data" --headless --frames 1
 mkdir -p "$work/locked" && chmod a-w "$work/locked"
 if [ "$(id -u)" -ne 0 ]; then  # root writes anywhere
@@ -32,7 +33,7 @@ expect 0 "" -- --headless --frames 5 --size 1080x1920 --data-dir "$work/data" --
 
 # The tour ends by itself, with a picture of every screen and popup it reached.
 expect 0 "" -- --headless --tour "$work/tour" --size 540x960 --data-dir "$work/tour-data" --seed 3
-for picture in menu tutorial game setting-game result-win result-win-gift result-loss advert-interstitial advert-rewarded gift-granted secondchance free-gold setting-menu language rate levels levels-middle; do
+for picture in daily-bonus menu tutorial game setting-game result-win result-win-gift result-loss advert-interstitial advert-rewarded gift-granted secondchance free-gold setting-menu language rate levels levels-middle; do
     [ -s "$work/tour/$picture.png" ] || { echo "FAIL: the tour made no $picture.png"; failures=$((failures + 1)); }
 done
 

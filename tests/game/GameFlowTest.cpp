@@ -38,8 +38,14 @@ TEST(StartUp, EmptyStoreLoadsTheListsShowsTheBannerAndMakesANewPlayer) {
     expected.dayLogin = 14;  // the day before the fixture's 2024-03-15: the daily bonus is due
     expected.monthLogin = 3;
     expected.yearLogin = 2024;
+    expected.startMonthCalendar = 3;  // the calendar's range starts this month and goes back to January
+    expected.startYearCalendar = 2024;
+    expected.limitMonthCalendar = 1;
+    expected.limitYearCalendar = 2024;
     EXPECT_EQ(table.Manager().GetDataInGame(), expected);
     for (const auto& level : table.Normal()) EXPECT_EQ(level->levelStats, LevelStats{}) << level->id;
+    EXPECT_TRUE(table.dailyBonus->isShowing);  // a new player's first start offers the first gift
+    EXPECT_EQ(table.popups->PopupOpen, std::vector<std::string>{GameManager::kDailyBonusPopup});
 }
 
 TEST(StartUp, TestModeStartsWithEveryCampaignLevelWonWithOneOrTwoStars) {

@@ -36,10 +36,10 @@ DataInGame EveryFieldSet() {
     r.dayLogin = 29;
     r.monthLogin = 2;
     r.yearLogin = 2024;
-    r.startMonthCalendar = 11;
-    r.startYearCalendar = 2023;
-    r.limitMonthCalendar = 4;
-    r.limitYearCalendar = 2025;
+    r.startMonthCalendar = 2;  // less than 61 days before the scene's 2024-03-15: kept as saved
+    r.startYearCalendar = 2024;
+    r.limitMonthCalendar = 11;
+    r.limitYearCalendar = 2023;
     r.tipsBoosterUndo = true;
     r.tipsBoosterHint = true;
     r.tipsBoosterShuffle = true;
@@ -116,11 +116,12 @@ TEST(DataInGame, LoadTrustsTheStringOverTheList) {
 TEST(PlayerRecord, FirstStartWithAnEmptyStoreIsANewPlayer) {
     struct Case {
         year_month_day today, yesterday;
+        year_month limit;  // the calendar's earliest month, two before today's
     };
     const std::vector<Case> cases = {
-        {year{2024} / 3 / 15, year{2024} / 3 / 14},
-        {year{2024} / 3 / 1, year{2024} / 2 / 29},  // a leap year's February
-        {year{2025} / 1 / 1, year{2024} / 12 / 31},
+        {year{2024} / 3 / 15, year{2024} / 3 / 14, year{2024} / 1},
+        {year{2024} / 3 / 1, year{2024} / 2 / 29, year{2024} / 1},    // a leap year's February
+        {year{2025} / 1 / 1, year{2024} / 12 / 31, year{2024} / 11},  // January's limit in the year before
     };
     for (const Case& c : cases) {
         CountingStore store;
@@ -138,6 +139,10 @@ TEST(PlayerRecord, FirstStartWithAnEmptyStoreIsANewPlayer) {
         expected.dayLogin = static_cast<int>(static_cast<unsigned>(c.yesterday.day()));
         expected.monthLogin = static_cast<int>(static_cast<unsigned>(c.yesterday.month()));
         expected.yearLogin = static_cast<int>(c.yesterday.year());
+        expected.startMonthCalendar = static_cast<int>(static_cast<unsigned>(c.today.month()));
+        expected.startYearCalendar = static_cast<int>(c.today.year());
+        expected.limitMonthCalendar = static_cast<int>(static_cast<unsigned>(c.limit.month()));
+        expected.limitYearCalendar = static_cast<int>(c.limit.year());
         EXPECT_EQ(gm.GetDataInGame(), expected) << static_cast<sys_days>(c.today).time_since_epoch().count();
         EXPECT_TRUE(store.writes.empty()) << "loading writes nothing";
     }
@@ -182,6 +187,11 @@ TEST(PlayerRecord, MembersMissingFromAnOlderRecordTakeTheirConstructedValues) {
     expected.lastLevel = 4;
     expected.tutorial = false;
     expected.themesOwned = {1};
+    // A record from before the calendar starts its month range at this start (the scene's March 2024).
+    expected.startMonthCalendar = 3;
+    expected.startYearCalendar = 2024;
+    expected.limitMonthCalendar = 1;
+    expected.limitYearCalendar = 2024;
     EXPECT_EQ(gm.GetDataInGame(), expected);
     EXPECT_TRUE(game.lines.lines.empty());
 }

@@ -128,6 +128,7 @@ struct ResultFixture : TestServices {
     void ShowResult(bool gameOver, int stars, GameMode mode = GameMode::NORMAL, int levelId = 3) {
         game->IsGameOver = gameOver;
         game->gameMode = mode;
+        game->IsWinDaily = mode == GameMode::DAILY && !gameOver;  // as the hub's result sets it
         game->currentLevelData = std::make_shared<LevelData>();
         game->currentLevelData->id = levelId;
         played.clear();
