@@ -42,7 +42,8 @@ struct LevelSelect {
 
     explicit LevelSelect(const KeyValueStore::Entries& saved, int toPlay = 0)
         : whole(toPlay, {}, false, saved) {
-        whole.Wait(1.5f);  // the menu comes in
+        whole.Wait(1.5f);         // the menu comes in
+        whole.CloseDailyBonus();  // offered on a day's first start
     }
     void Open() {
         ASSERT_TRUE(whole.TapButton("Levels"));

@@ -97,6 +97,7 @@ TEST(ResultPopupFlow, RetryAfterALossDealsTheSameLevelAgain) {
         ASSERT_TRUE(game.PlayUntil([&] { return !hub.IsPlayingAnimation; }, 10));
         const std::size_t dealt = playing.tilesOnLevel.size();
         const DataInGame before = hub.GetDataInGame();
+        const std::string stored = game.store.Get("DataInGame");
 
         game.bot.playToLose = true;  // no video ready: the bot declines the second chance
         ASSERT_TRUE(game.PlayUntil([&] { return Result(game).isShowing && hub.IsGameOver; }, 120));
@@ -119,9 +120,7 @@ TEST(ResultPopupFlow, RetryAfterALossDealsTheSameLevelAgain) {
         EXPECT_GT(hub.timeLevel, 0);
         EXPECT_LT(hub.timeLevel, 6) << "counted from the Retry";
         EXPECT_EQ(hub.GetDataInGame(), before);
-        if (game.store.Has("DataInGame")) {
-            EXPECT_EQ(*FromJsonText<DataInGame>(game.store.Get("DataInGame")), before);
-        }
+        EXPECT_EQ(game.store.Get("DataInGame"), stored) << "a loss and a Retry write no record";
         EXPECT_FALSE(game.store.Has(level->StatsEntry().first));
     }
 }

@@ -30,7 +30,8 @@ const KeyValueStore::Entries kPlayer = {{"DataInGame", R"({"gold":250,"lastLevel
 // A run of the shipped game on a save, at its menu, with a player's ways of pressing.
 struct SettingsRun {
     explicit SettingsRun(const KeyValueStore::Entries& saved = kPlayer) : whole(0, {}, false, saved) {
-        whole.Wait(1.5f);  // the menu comes in
+        whole.Wait(1.5f);         // the menu comes in
+        whole.CloseDailyBonus();  // offered on a day's first start
     }
     WholeGame whole;
     GameManager& game = *GameManager::Instance(whole.scene);
@@ -297,7 +298,7 @@ TEST_P(RatingLink, OffersTheRatingOnlyForAWebAddress) {
     scene.Provide<DrawTarget>(&screen.target());
     {
         LayerStack layers(scene);
-        BuildGameLayout(scene);
+        BuildGameLayout(scene).game->offerDailyBonus = false;  // the only popup asked for is the rating
         scene.Step(1 / 60.f);
         const PopupManager& popups = *PopupManager::Instance(scene);
         EXPECT_EQ(popups.GetPopupById("rate") != nullptr, c.rateOffered);
