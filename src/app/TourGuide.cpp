@@ -121,6 +121,20 @@ void TourGuide::FreeGold(Scene& scene, Input& input, double now) {
         ++pictured_;
         since_ = now;
     } else if (pictured_ == 2 && !(offer && offer->isShowing) && now - since_ >= settle) {
+        Next(Step::Themes, now);
+    }
+}
+
+void TourGuide::Themes(Scene& scene, Input& input, double now) {
+    if (pictured_ == 0) {
+        if (Tap(scene, input, "Themes")) ++pictured_;
+        since_ = now;
+        return;
+    }
+    if (!OnScreen(scene, "themes")) since_ = now;
+    if (pictured_ == 1 && now - since_ >= settle) {
+        Picture("themes");
+    } else if (pictured_ == 2 && Tap(scene, input, "Back")) {
         Next(Step::Done, now);
         if (onFinished) onFinished();
     }
@@ -201,6 +215,9 @@ void TourGuide::Feed(Scene& scene, Input& input) {
             return;
         case Step::FreeGold:
             FreeGold(scene, input, now);
+            return;
+        case Step::Themes:
+            Themes(scene, input, now);
             return;
         case Step::Done:
             return;

@@ -38,6 +38,7 @@ class Image;
 class ParticleBurst;
 class ResourcesMoveEffect;
 class Text;
+class ThemeItem;
 
 // The board, the keyed labels and the sound manager see it through the narrow interfaces it provides; the
 // run flags the board shares (IsPlayingAnimation, StartLevel, ...) and ChangeLanguage live there.
@@ -101,6 +102,7 @@ class GameManager : public SingletonComponent<GameManager>,
     bool isUpdate = false;  // the level clock runs
     std::vector<LanguageInfor> languageDataList;
     int starsLevel = 0;
+    Ref<ThemeItem> CurrentThemeItem;  // the themes list's item showing "Equipped"
 
     // Handlers run in the order they were added, inside the operation that raises the event.
     EventList<> ReturnHome;  // when the player goes back to the main menu
@@ -214,6 +216,11 @@ class GameManager : public SingletonComponent<GameManager>,
     static std::string ConvertNumber(int number);  // two digits at least: 7 gives "07"
     // "<color=#RRGGBBAA>infor</color>".
     static std::string CreateTextColor(const std::string& infor, Color color);
+
+    // Themes. Shows the record's currentTheme behind every screen: at once, or fading the new picture in over
+    // the old one for kThemeFade seconds, after which it rests on mainBackGround and nextBackGround is clear.
+    static constexpr float kThemeFade = 0.3f;
+    void ChangeTheme(bool animation);
 
     // Hides every header piece, then shows those at `indices`.
     void ShowHeader(const std::vector<int>& indices);
