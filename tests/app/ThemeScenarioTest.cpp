@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "WholeGame.h"
+#include "runtime/core/Input.h"
 #include "runtime/platform/Json.h"
 #include "runtime/ui/CanvasGroup.h"
 #include "runtime/ui/Image.h"
+#include "runtime/ui/ScrollRect.h"
 #include "runtime/ui/Text.h"
 #include "ui/ScreenManager.h"
 #include "ui/screens/ThemeItem.h"
@@ -207,6 +209,41 @@ TEST(ThemeScreen, ARestartOnTheSameStoreShowsTheThemeBoughtBehindMenuAndBoard) {
     again.whole.Wait(1);
     EXPECT_EQ(again.Screens().CurrentScreenId(), "game");
     EXPECT_TRUE(again.RestsOn(3));
+}
+
+TEST(ThemeScreen, TheLastThemeIsReachedByDraggingTheListAndBoughtThere) {
+    Themes t(Saved(5000));
+    t.Open();
+    const int last = static_cast<int>(t.Screen().Items().size()) - 1;
+    GameObject& view = *t.Screen().themeScrollRect->gameObject();
+    const Rect shown = Canvas::Of(view)->ScreenBounds(view);
+    auto inView = [&] {
+        GameObject& button = *t.Item(last).buttonTheme->gameObject();
+        const Rect at = Canvas::Of(button)->ScreenBounds(button);
+        return at.y >= shown.y && at.yMax() <= shown.yMax();
+    };
+    EXPECT_FALSE(inView());
+    // A drag upwards from a row's button scrolls the list rather than pressing the button.
+    const Vec2 from = shown.Center();
+    Input& input = t.whole.scene.input();
+    input.BeginFrame();
+    input.PointerMove(from);
+    input.PointerDown(from);
+    t.whole.scene.Step(1 / 60.f);
+    for (int i = 1; i <= 20; ++i) {
+        input.BeginFrame();
+        input.PointerMove({from.x, from.y - 60.f * static_cast<float>(i)});
+        t.whole.scene.Step(1 / 60.f);
+    }
+    input.BeginFrame();
+    input.PointerUp({from.x, from.y - 1200});
+    t.whole.scene.Step(1 / 60.f);
+    t.whole.Wait(2);
+    EXPECT_EQ(t.Game().GetDataInGame().themesOwned, std::vector<int>{0});  // the drag bought nothing
+    ASSERT_TRUE(inView());
+    t.TapItem(last);
+    EXPECT_EQ(t.Stored().currentTheme, last);
+    EXPECT_EQ(t.Stored().gold, 5000 - t.Game().themeDatas.back().goldBuyTheme);
 }
 
 TEST(ThemeScreen, TheMenuShowsTheBackgroundWithNoTrayOverIt) {

@@ -96,7 +96,7 @@ Color Sunset(const Spot& s) {
 Color Night(const Spot& s) {
     Color c = Lerp(Color::Hex(0x0b1633), Color::Hex(0x2d4582), s.Down());
     c = Over(c, Color::Hex(0xffffff, 0.9f), Sparkles(s, 0.05f, 0.4f, 11));
-    const Vec2 moon{0.24f, 0.15f * s.aspect};
+    const Vec2 moon{0.15f, 0.21f * s.aspect};  // clear of the header on every screen ratio
     c = Over(c, Color::Hex(0xcfd8ff, 0.3f), Glow(s, moon, 0.35f));
     c = Over(c, Color::Hex(0xf6f2dc), Disc(s, moon, 0.075f));
     // The shadowed side turns the disc into a crescent.
