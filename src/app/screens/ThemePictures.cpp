@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/screens/IconSprites.h"
 #include "runtime/render/SurfaceOps.h"
@@ -94,13 +95,13 @@ Color Sunset(const Spot& s) {
 }
 
 Color Night(const Spot& s) {
-    Color c = Lerp(Color::Hex(0x0b1633), Color::Hex(0x2d4582), s.Down());
-    c = Over(c, Color::Hex(0xffffff, 0.9f), Sparkles(s, 0.05f, 0.4f, 11));
     const Vec2 moon{0.15f, 0.21f * s.aspect};  // clear of the header on every screen ratio
-    c = Over(c, Color::Hex(0xcfd8ff, 0.3f), Glow(s, moon, 0.35f));
+    const Color sky = Over(Lerp(Color::Hex(0x0b1633), Color::Hex(0x2d4582), s.Down()),
+                           Color::Hex(0xcfd8ff, 0.3f), Glow(s, moon, 0.35f));
+    Color c = Over(sky, Color::Hex(0xffffff, 0.9f), Sparkles(s, 0.05f, 0.4f, 11));
     c = Over(c, Color::Hex(0xf6f2dc), Disc(s, moon, 0.075f));
-    // The shadowed side turns the disc into a crescent.
-    return Over(c, Color::Hex(0x14214a), Disc(s, moon + Vec2{0.035f, -0.02f}, 0.062f));
+    // The sky over part of the disc leaves a crescent.
+    return Over(c, sky, Disc(s, moon + Vec2{0.035f, -0.02f}, 0.062f));
 }
 
 Color Meadow(const Spot& s) {
@@ -194,6 +195,53 @@ void Paint(SDL_Surface& surface, Shade shade, float corner) {
     }
 }
 
+// A full-screen picture is painted at half its size each way and smoothly enlarged: the shapes are soft, so
+// it looks the same, and the first frame that shows it (after a start or an equip) pays a quarter of the
+// painting.
+constexpr int kBackgroundShrink = 3;
+
+// `p` and `q` weighed by 256 - f and f: red with blue, and alpha with green, two channels a multiply.
+Uint32 Mix(Uint32 p, Uint32 q, Uint32 f) {
+    const Uint32 rb = (((p & 0xff00ff) * (256 - f) + (q & 0xff00ff) * f) >> 8) & 0xff00ff;
+    const Uint32 ag = (((p >> 8) & 0xff00ff) * (256 - f) + ((q >> 8) & 0xff00ff) * f) & 0xff00ff00;
+    return rb | ag;
+}
+
+// Bilinear enlargement in fixed point. The backgrounds are opaque, so the general scaler's premultiplied
+// floating point would only cost time here.
+void Enlarge(const SDL_Surface& src, SDL_Surface& dst) {
+    auto from = [](int i, int outSize, int inSize, int& at, Uint32& f) {
+        const float exact = std::max((i + 0.5f) * inSize / outSize - 0.5f, 0.f);
+        at = std::min(static_cast<int>(exact), inSize - 1);
+        f = static_cast<Uint32>((exact - at) * 256);
+    };
+    std::vector<int> columns(static_cast<std::size_t>(dst.w));
+    std::vector<Uint32> weights(static_cast<std::size_t>(dst.w));
+    for (int x = 0; x < dst.w; ++x)
+        from(x, dst.w, src.w, columns[static_cast<std::size_t>(x)], weights[static_cast<std::size_t>(x)]);
+    for (int y = 0; y < dst.h; ++y) {
+        int y0 = 0;
+        Uint32 fy = 0;
+        from(y, dst.h, src.h, y0, fy);
+        const Uint32* upper = PixelRow(src, y0);
+        const Uint32* lower = PixelRow(src, std::min(y0 + 1, src.h - 1));
+        Uint32* out = PixelRow(dst, y);
+        for (int x = 0; x < dst.w; ++x) {
+            const int a = columns[static_cast<std::size_t>(x)], b = std::min(a + 1, src.w - 1);
+            const Uint32 fx = weights[static_cast<std::size_t>(x)];
+            out[x] = Mix(Mix(upper[a], upper[b], fx), Mix(lower[a], lower[b], fx), fy);
+        }
+    }
+}
+
+void PaintBackground(SDL_Surface& surface, Shade shade) {
+    const int w = (surface.w + kBackgroundShrink - 1) / kBackgroundShrink;
+    const int h = (surface.h + kBackgroundShrink - 1) / kBackgroundShrink;
+    SurfacePtr small = CreateSurface(w, h);
+    Paint(*small, shade, 0);
+    Enlarge(*small, surface);
+}
+
 }  // namespace
 
 int ThemeCount() {
@@ -203,7 +251,7 @@ int ThemeCount() {
 Sprite ThemeBackground(int index) {
     const ThemeLook& look = Look(index);
     return Sprite::FromPainter(std::string("theme:") + look.name, {1080, 1920},
-                               [shade = look.shade](SDL_Surface& s) { Paint(s, shade, 0); });
+                               [shade = look.shade](SDL_Surface& s) { PaintBackground(s, shade); });
 }
 
 Sprite ThemeIcon(int index, Vec2 size) {
