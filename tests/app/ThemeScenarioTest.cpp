@@ -90,6 +90,18 @@ TEST(ThemeScreen, ListsEveryThemeWithItsPriceOrEquipState) {
     EXPECT_EQ(t.Screens().CurrentScreenId(), "menu");
 }
 
+TEST(ThemeScreen, TheButtonsSpeakThePlayersLanguage) {
+    Themes t(KeyValueStore::Entries{
+        {"DataInGame", R"({"gold":0,"tutorial":false,"themesOwned":[0,1],"currentLanguage":1})"}});
+    ASSERT_EQ(t.Game().GetCurrentLanguage()->languageData.equip, "Wählen");
+    t.Open();
+    EXPECT_EQ(t.Label(0), "Gewählt");
+    EXPECT_EQ(t.Label(1), "Wählen");
+    t.TapItem(1);
+    EXPECT_EQ(t.Label(0), "Wählen");
+    EXPECT_EQ(t.Label(1), "Gewählt");
+}
+
 TEST(ThemeScreen, TooLittleGoldPulsesTheGoldDisplayAndChangesNothing) {
     Themes t(Saved(149));
     t.Open();

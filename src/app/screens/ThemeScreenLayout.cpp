@@ -115,7 +115,7 @@ GameObject* BuildThemeRow(GameObject& parent) {
     GameObject* coin = Node(*button->gameObject(), "Coin", {0.5f, 0.5f}, {78, 78}, {-128, 2});
     AddImage(*coin, Share(CoinIcon(78)));
     item->goldIcon = coin;
-    Text* label = AddShadowedLabel(*button->gameObject(), "Label", {250, 100}, {12, 4}, "0", 58,
+    Text* label = AddShadowedLabel(*button->gameObject(), "Label", {250, 100}, {0, 4}, "0", 58,
                                    Color::White(), Color::Hex(0x5a2a0c, 0.4f), 4);
     label->bestFit = true;
     item->goldBuyThemeText = label;

@@ -62,8 +62,9 @@ void ThemeItem::VisibleHighLight(bool visible) {
     if (visible && game) game->CurrentThemeItem = this;
     if (Text* label = goldBuyThemeText.get()) {
         const LanguageData defaults;
-        const LanguageData* texts = game ? game->CurrentLanguageTable() : nullptr;
-        label->text = visible ? (texts ? texts : &defaults)->equipped : (texts ? texts : &defaults)->equip;
+        const LanguageData* table = game ? game->CurrentLanguageTable() : nullptr;
+        const LanguageData& texts = table ? *table : defaults;
+        label->text = visible ? texts.equipped : texts.equip;
     }
     if (Button* button = buttonTheme.get()) button->interactable = !visible;
 }
