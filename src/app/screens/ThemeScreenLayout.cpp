@@ -26,7 +26,7 @@ namespace tritile {
 
 namespace {
 
-constexpr Vec2 kRowSize{960, 290};
+constexpr Vec2 kRowSize{920, 290};
 constexpr Vec2 kRowButton{380, 136};
 constexpr float kRowGap = 28;
 constexpr float kListTop = 210;     // below the header's back button and gold
@@ -72,16 +72,18 @@ void BuildLeaves(GameObject& root, GameManager& game) {
 }
 
 // One row: the preview on the left (dimmed under a padlock until bought), the button on the right, and a
-// golden rim round the row of the theme in use.
+// golden rim round the row of the theme in use. The card keeps its size in the middle of the item, so a list
+// that stretches its items over wider slots shows it the same.
 GameObject* BuildThemeRow(GameObject& parent) {
-    GameObject* row = parent.CreateUIChild("Theme Item");
-    row->rect()->anchorMin = row->rect()->anchorMax = {0.5f, 1};
-    row->rect()->pivot = {0.5f, 1};
-    row->rect()->sizeDelta = kRowSize;
-    auto* size = row->AddComponent<LayoutElement>();
+    GameObject* holder = parent.CreateUIChild("Theme Item");
+    holder->rect()->anchorMin = holder->rect()->anchorMax = {0.5f, 1};
+    holder->rect()->pivot = {0.5f, 1};
+    holder->rect()->sizeDelta = kRowSize;
+    auto* size = holder->AddComponent<LayoutElement>();
     size->preferredWidth = kRowSize.x;
     size->preferredHeight = kRowSize.y;
-    auto* item = row->AddComponent<ThemeItem>();
+    auto* item = holder->AddComponent<ThemeItem>();
+    GameObject* row = Node(*holder, "Row", {0.5f, 0.5f}, kRowSize);
 
     constexpr float kBlur = 18;
     AddImage(*Node(*row, "Shadow", {0.5f, 0.5f}, kRowSize + Vec2{2 * kBlur, 2 * kBlur}, {0, -8}),
@@ -119,7 +121,7 @@ GameObject* BuildThemeRow(GameObject& parent) {
                                    Color::White(), Color::Hex(0x5a2a0c, 0.4f), 4);
     label->bestFit = true;
     item->goldBuyThemeText = label;
-    return row;
+    return holder;
 }
 
 }  // namespace
