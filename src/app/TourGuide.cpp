@@ -15,6 +15,7 @@
 #include "ui/Popup.h"
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
+#include "ui/screens/ScrollSnapRect.h"
 
 namespace tritile {
 
@@ -121,14 +122,42 @@ void TourGuide::FreeGold(Scene& scene, Input& input, double now) {
         ++pictured_;
         since_ = now;
     } else if (pictured_ == 2 && !(offer && offer->isShowing) && now - since_ >= settle) {
+        Next(Step::Levels, now);
+    }
+}
+
+void TourGuide::Levels(Scene& scene, Input& input, double now) {
+    const ScrollSnapRect* pager = scene.FindComponent<ScrollSnapRect>();
+    const bool resting = OnScreen(scene, "levels") && pager && !pager->IsSnapping();
+    if (pictured_ == 0 && OnScreen(scene, "menu")) {
+        if (now - since_ >= settle && Tap(scene, input, "Levels")) since_ = now;
+        return;
+    }
+    if (!resting) since_ = now;
+    if (now - since_ < settle) return;
+    if (pictured_ == 0) {
+        Picture("levels");
+    } else if (pictured_ == 1) {
+        // A middle page: neither the first nor the last, so both page buttons show as usable.
+        const int page = pager->GetCurrentPage(), pages = pager->GetTotalPage();
+        if (pages > 2 && page == 0)
+            Tap(scene, input, "Next Page");
+        else if (pages > 2 && page == pages - 1)
+            Tap(scene, input, "Previous Page");
+        else
+            Picture("levels-middle");
+    } else if (Tap(scene, input, "Back")) {
         Next(Step::Themes, now);
     }
 }
 
 void TourGuide::Themes(Scene& scene, Input& input, double now) {
     if (pictured_ == 0) {
-        if (Tap(scene, input, "Themes")) ++pictured_;
-        since_ = now;
+        if (!OnScreen(scene, "menu")) since_ = now;
+        if (now - since_ >= settle && Tap(scene, input, "Themes")) {
+            ++pictured_;
+            since_ = now;
+        }
         return;
     }
     if (!OnScreen(scene, "themes")) since_ = now;
@@ -215,6 +244,9 @@ void TourGuide::Feed(Scene& scene, Input& input) {
             return;
         case Step::FreeGold:
             FreeGold(scene, input, now);
+            return;
+        case Step::Levels:
+            Levels(scene, input, now);
             return;
         case Step::Themes:
             Themes(scene, input, now);

@@ -2,10 +2,10 @@
 // Walks through every screen and popup the game has, as a player reaches them, and asks for a picture of each
 // once it has settled: the menu, the guided first level, the board, the interstitial advert over the result,
 // a won result with its stars and with its gift box, the rewarded video the box asks for, the gift it grants,
-// the second chance offered when the tray fills (declined), a lost result, home again, the free-gold offer
-// that a tap on the gold display opens there, and the themes screen. It plays through the pointer like the
-// bot (the bot wins the first level for it, then loses the second on purpose). The frame loop feeds it before
-// each frame, as it feeds the bot.
+// the second chance offered when the tray fills (declined), a lost result, home again, the free-gold
+// offer that a tap on the gold display opens there, the level select's first and a middle page, and the
+// themes screen. It plays through the pointer like the bot (the bot wins the first level for it, then loses
+// the second on purpose). The frame loop feeds it before each frame, as it feeds the bot.
 //
 // Later screens join the tour here: one more step, one more picture name.
 #include <functional>
@@ -37,7 +37,7 @@ class TourGuide {
     bool finished() const { return step_ == Step::Done; }
 
   private:
-    enum class Step { Menu, Board, Win, WinResult, Lose, LossResult, Home, FreeGold, Themes, Done };
+    enum class Step { Menu, Board, Win, WinResult, Lose, LossResult, Home, FreeGold, Levels, Themes, Done };
 
     void Next(Step step, double now);
     void Picture(const std::string& name);
@@ -47,6 +47,8 @@ class TourGuide {
     void Result(Scene& scene, Input& input, double now, bool won);
     // The free-gold offer over the menu: pictured once settled, then closed.
     void FreeGold(Scene& scene, Input& input, double now);
+    // The level select from the menu: its first page, a middle page reached by its next button, then back.
+    void Levels(Scene& scene, Input& input, double now);
     // The themes screen from the menu: pictured once settled, then left by its back button.
     void Themes(Scene& scene, Input& input, double now);
 

@@ -176,6 +176,10 @@ class GameManager : public SingletonComponent<GameManager>,
     void PlayGameLevelCustom(std::shared_ptr<LevelData> levelData);
     void SetupGame(int level);
     bool OutRangeLevel() const;
+    // The level select's pages: ceil(campaign levels / LEVELS_ONE_PAGE), and the levels of page `position`
+    // (fewer on a last page that is not full, none past the end).
+    int GetTotalPage();
+    std::vector<std::shared_ptr<LevelData>> GetListLevelPage(int position);
     // Records the outcome of the current level (a loss when `gameOver`) and hands it on.
     void ResultGame(bool gameOver) override;
     void GoHome();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "board/PlayingManager.h"
+#include "common/ConstValue.h"
 #include "game/DataGameContainer.h"
 #include "game/GameManager.h"
 #include "game/RecordCheck.h"
@@ -196,6 +197,24 @@ void GameManager::ResultGame(bool gameOver) {
 
 void GameManager::GoHome() {
     ReturnHome.Raise();
+}
+
+int GameManager::GetTotalPage() {
+    const DataGameContainer* levels = Levels(scene());
+    const int count = levels ? static_cast<int>(levels->GetLevelsNormalData().size()) : 0;
+    log().Info("Page " + std::to_string(count));
+    return (count + ConstValue::LEVELS_ONE_PAGE - 1) / ConstValue::LEVELS_ONE_PAGE;
+}
+
+std::vector<std::shared_ptr<LevelData>> GameManager::GetListLevelPage(int position) {
+    std::vector<std::shared_ptr<LevelData>> page;
+    const DataGameContainer* levels = Levels(scene());
+    if (!levels || position < 0) return page;
+    const auto& all = levels->GetLevelsNormalData();
+    const std::size_t first = static_cast<std::size_t>(position) * ConstValue::LEVELS_ONE_PAGE;
+    for (std::size_t i = first; i < all.size() && i < first + ConstValue::LEVELS_ONE_PAGE; ++i)
+        page.push_back(all[i]);
+    return page;
 }
 
 }  // namespace tritile

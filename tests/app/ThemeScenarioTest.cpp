@@ -34,7 +34,12 @@ struct Themes {
     GameManager& Game() { return *GameManager::Instance(whole.scene); }
     ScreenManager& Screens() { return *ScreenManager::Instance(whole.scene); }
     ThemeScreen& Screen() { return *static_cast<ThemeScreen*>(Screens().GetScreenById("themes")); }
-    ThemeItem& Item(int index) { return *Screen().Items().at(static_cast<std::size_t>(index)); }
+    // The row of theme `index`, which must be in view.
+    ThemeItem& Item(int index) {
+        ThemeItem* item = Screen().Item(index);
+        EXPECT_NE(item, nullptr) << "theme " << index << " is out of view";
+        return *item;
+    }
     DataInGame Stored() const { return *FromJsonText<DataInGame>(whole.store.Get("DataInGame")); }
     const Sprite* Background(int theme) {
         return Game().themeDatas.at(static_cast<std::size_t>(theme)).themeMain.get();
@@ -63,7 +68,7 @@ struct Themes {
 TEST(ThemeScreen, ListsEveryThemeWithItsPriceOrEquipState) {
     Themes t(Saved(100, "[0,3]", 3));
     t.Open();
-    ASSERT_EQ(t.Screen().Items().size(), t.Game().themeDatas.size());
+    ASSERT_EQ(t.Screen().expandableListHandler->Count(), static_cast<int>(t.Game().themeDatas.size()));
     ASSERT_GE(t.Game().themeDatas.size(), 6u);
     for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(i);
@@ -226,11 +231,13 @@ TEST(ThemeScreen, ARestartOnTheSameStoreShowsTheThemeBoughtBehindMenuAndBoard) {
 TEST(ThemeScreen, TheLastThemeIsReachedByDraggingTheListAndBoughtThere) {
     Themes t(Saved(5000));
     t.Open();
-    const int last = static_cast<int>(t.Screen().Items().size()) - 1;
+    const int last = static_cast<int>(t.Game().themeDatas.size()) - 1;
     GameObject& view = *t.Screen().themeScrollRect->gameObject();
     const Rect shown = Canvas::Of(view)->ScreenBounds(view);
     auto inView = [&] {
-        GameObject& button = *t.Item(last).buttonTheme->gameObject();
+        const ThemeItem* item = t.Screen().Item(last);
+        if (!item) return false;
+        GameObject& button = *item->buttonTheme->gameObject();
         const Rect at = Canvas::Of(button)->ScreenBounds(button);
         return at.y >= shown.y && at.yMax() <= shown.yMax();
     };
@@ -253,9 +260,20 @@ TEST(ThemeScreen, TheLastThemeIsReachedByDraggingTheListAndBoughtThere) {
     t.whole.Wait(2);
     EXPECT_EQ(t.Game().GetDataInGame().themesOwned, std::vector<int>{0});  // the drag bought nothing
     ASSERT_TRUE(inView());
+    // The rows scrolled out were reused for the rows scrolled in.
+    EXPECT_LT(t.Screen().expandableListHandler->listItemPool.CreatedCount(), last + 1);
     t.TapItem(last);
     EXPECT_EQ(t.Stored().currentTheme, last);
     EXPECT_EQ(t.Stored().gold, 5000 - t.Game().themeDatas.back().goldBuyTheme);
+    // Every row in view tells its own theme's state, whichever theme its object showed before.
+    for (int i = 0; i <= last; ++i) {
+        if (!t.Screen().Item(i)) continue;
+        SCOPED_TRACE(i);
+        const std::string price =
+            std::to_string(t.Game().themeDatas[static_cast<std::size_t>(i)].goldBuyTheme);
+        EXPECT_EQ(t.Label(i), i == last ? "Equipped" : price);
+        EXPECT_EQ(t.Item(i).highLightObj->activeSelf(), i == last);
+    }
 }
 
 TEST(ThemeScreen, TheMenuShowsTheBackgroundWithNoTrayOverIt) {

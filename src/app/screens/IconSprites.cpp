@@ -137,6 +137,28 @@ Sprite LockIcon(float size) {
     });
 }
 
+Sprite LevelsIcon(float size, Color color) {
+    return IconSprite(Key("levels", size, color), {size, size}, [color](Vec2 u) {
+        for (int row = 0; row < 3; ++row)
+            for (int column = 0; column < 3; ++column) {
+                const Vec2 min{0.1f + 0.28f * column, 0.1f + 0.28f * row};
+                if (InRoundedBox(u, min, min + Vec2{0.24f, 0.24f}, 0.06f)) return color;
+            }
+        return Color::Clear();
+    });
+}
+
+Sprite ChevronIcon(float size, Color color, bool pointsRight) {
+    return IconSprite(Key(pointsRight ? "chevron-right" : "chevron-left", size, color), {size, size},
+                      [color, pointsRight](Vec2 u) {
+                          const Vec2 p{pointsRight ? u.x : 1 - u.x, u.y};
+                          const Vec2 tip{0.66f, 0.5f};
+                          const float d = std::min(SegmentDistance(p, {0.36f, 0.18f}, tip),
+                                                   SegmentDistance(p, {0.36f, 0.82f}, tip));
+                          return Shaded(d <= 0.1f, color);
+                      });
+}
+
 Sprite CoinIcon(float size) {
     return IconSprite(Key("coin", size, Color::White()), {size, size}, [](Vec2 u) {
         const float r = (u - Vec2{0.5f, 0.5f}).Length();

@@ -1,6 +1,6 @@
 #pragma once
 // The interface's small pictures, painted by code at whatever size they are shown: a gear, a pause sign, a
-// play arrow, a back arrow, a cross, a house, a padlock, a coin, a calendar page, the three boosters and the
+// play arrow, a back arrow, a grid of levels, a chevron, a cross, a house, a padlock, a coin, a calendar page, the three boosters and the
 // tutorial's pointing hand. Each is described in unit coordinates (0 to 1 across, 0 to 1 down) by the colour
 // of each point, and painted with 4 x 4 samples a pixel, so any outline comes out smooth.
 #include <functional>
@@ -25,6 +25,10 @@ Sprite HomeIcon(float size, Color color);
 Sprite LockIcon(float size);
 Sprite CoinIcon(float size);
 Sprite CalendarIcon(float size);
+// Nine rounded squares in three rows: the level select.
+Sprite LevelsIcon(float size, Color color);
+// A thick chevron pointing right, or left: the level select's page buttons.
+Sprite ChevronIcon(float size, Color color, bool pointsRight);
 // The three boosters as round badges with a white sign: a curved arrow back (undo), a light bulb (hint) and
 // two crossing arrows (shuffle).
 Sprite UndoIcon(float size);

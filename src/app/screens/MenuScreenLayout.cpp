@@ -17,6 +17,7 @@ namespace {
 
 constexpr Vec2 kPlaySize{660, 200};
 constexpr Vec2 kDailySize{660, 150};
+constexpr Vec2 kLevelsSize{320, 130};
 constexpr Color kLabelShadow = Color::Hex(0x1b4d22, 0.45f);
 
 void BuildPlayButton(GameObject& screen, MenuScreen& menu) {
@@ -59,6 +60,23 @@ void BuildDailyButton(GameObject& screen, MenuScreen& menu) {
     menu.dailyChallengeLockedObj = lock;
 }
 
+void BuildLevelsButton(GameObject& screen, MenuScreen& menu) {
+    ButtonLook look;
+    look.top = Color::Hex(0x5fc4cc);
+    look.bottom = palette::kTeal;
+    look.rim = palette::kDeepTeal;
+    // The left half of the row it shares with the themes button.
+    Button* levels = MakeButton(screen, "Levels", {0.5f, 0.17f}, kLevelsSize, {-kLevelsSize.x / 2 - 10, 0},
+                                look, [&menu] { menu.OnEventLevels(); });
+    GameObject* button = levels->gameObject();
+    button->AddComponent<ButtonTarget>()->screenId = "levels";
+    AddImage(*Node(*button, "Grid", {0, 0.5f}, {68, 68}, {58, 2}), Share(LevelsIcon(68, Color::White())));
+    Text* label = AddShadowedLabel(*button, "Label", {196, 90}, {44, 2}, "Levels", 54, Color::White(),
+                                   Color::Hex(0x123c40, 0.45f), 4);
+    label->bestFit = true;
+    Keyed(*label, LanguageType::titleLevel);
+}
+
 }  // namespace
 
 MenuScreen* BuildMenuScreen(Scene& scene, GameObject& parent) {
@@ -70,6 +88,7 @@ MenuScreen* BuildMenuScreen(Scene& scene, GameObject& parent) {
     BuildLogo(scene, *object, {0.5f, 0.7f});
     BuildPlayButton(*object, *menu);
     BuildDailyButton(*object, *menu);
+    BuildLevelsButton(*object, *menu);
     return menu;
 }
 

@@ -7,6 +7,7 @@ namespace tritile {
 class GameManager;
 class GameObject;
 class GameScreen;
+class LevelScreen;
 class LoadingScreen;
 class MenuScreen;
 class Scene;
@@ -16,6 +17,7 @@ struct PlayScreens {
     MenuScreen* menu = nullptr;
     LoadingScreen* loading = nullptr;
     GameScreen* game = nullptr;
+    LevelScreen* levels = nullptr;
 };
 
 struct PlayScreensPlace {

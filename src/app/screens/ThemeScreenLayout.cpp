@@ -9,13 +9,10 @@
 #include "runtime/core/Scene.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/CanvasGroup.h"
-#include "runtime/ui/ContentSizeFitter.h"
 #include "runtime/ui/Image.h"
-#include "runtime/ui/LayoutElement.h"
 #include "runtime/ui/RectMask2D.h"
 #include "runtime/ui/ScrollRect.h"
 #include "runtime/ui/Text.h"
-#include "runtime/ui/VerticalLayoutGroup.h"
 #include "ui/ButtonTarget.h"
 #include "ui/ScreenManager.h"
 #include "ui/UIAnimation.h"
@@ -79,9 +76,6 @@ GameObject* BuildThemeRow(GameObject& parent) {
     holder->rect()->anchorMin = holder->rect()->anchorMax = {0.5f, 1};
     holder->rect()->pivot = {0.5f, 1};
     holder->rect()->sizeDelta = kRowSize;
-    auto* size = holder->AddComponent<LayoutElement>();
-    size->preferredWidth = kRowSize.x;
-    size->preferredHeight = kRowSize.y;
     auto* item = holder->AddComponent<ThemeItem>();
     GameObject* row = Node(*holder, "Row", {0.5f, 0.5f}, kRowSize);
 
@@ -158,18 +152,13 @@ ThemeScreen* BuildThemeScreen(GameObject& parent, AssetManager& assets) {
     content->rect()->anchorMax = {1, 1};
     content->rect()->pivot = {0.5f, 1};
     content->rect()->sizeDelta = {0, 0};
-    auto* column = content->AddComponent<VerticalLayoutGroup>();
-    column->spacing = kRowGap;
-    column->padding = {0, 0, 24, 24};
-    column->childAlignment = TextAlign::UpperCenter;
-    column->childForceExpandWidth = column->childForceExpandHeight = false;
-    content->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::Fit::PreferredSize;
     auto* scroll = view->AddComponent<ScrollRect>();
     scroll->content = content;
     scroll->horizontal = false;
     scroll->movementType = ScrollRect::MovementType::Elastic;
     screen->themeScrollRect = scroll;
     screen->themeContainer = content;
+    screen->themeItemHeight = kRowSize.y + kRowGap;
 
     assets.themeItemTemplate = [](GameObject& parent) { return BuildThemeRow(parent); };
     assets.buttonThemeBuy =
@@ -187,12 +176,18 @@ void BuildThemesButton(GameObject& menu) {
     look.bottom = Color::Hex(0x7c4fd6);
     look.rim = Color::Hex(0x5b36a8);
     Scene& scene = menu.scene();
-    Button* button = MakeButton(menu, "Themes", {0.5f, 0.16f}, {500, 130}, {}, look, [&scene] {
+    // The right half of the row it shares with the level select's button, a small landscape for its icon.
+    constexpr Vec2 kSize{320, 130};
+    Button* button = MakeButton(menu, "Themes", {0.5f, 0.17f}, kSize, {kSize.x / 2 + 10, 0}, look, [&scene] {
         if (ScreenManager* screens = ScreenManager::Instance(scene)) screens->Show("themes");
     });
     button->gameObject()->AddComponent<ButtonTarget>()->screenId = "themes";
-    Text* label = AddShadowedLabel(*button->gameObject(), "Label", {400, 96}, {0, 2}, "Themes", 56,
-                                   Color::White(), Color::Hex(0x3a1f74, 0.45f), 4);
+    GameObject& face = *button->gameObject();
+    AddImage(*Node(face, "Icon Rim", {0, 0.5f}, {70, 70}, {58, 2}),
+             Share(RoundedRectSprite({70, 70}, 14, Fill(Color::White()))));
+    AddImage(*Node(face, "Icon", {0, 0.5f}, {64, 64}, {58, 2}), Share(ThemeIcon(3, {64, 64})));
+    Text* label = AddShadowedLabel(face, "Label", {196, 90}, {44, 2}, "Themes", 54, Color::White(),
+                                   Color::Hex(0x3a1f74, 0.45f), 4);
     label->bestFit = true;
     Keyed(*label, LanguageType::themes);
 }

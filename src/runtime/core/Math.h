@@ -45,6 +45,23 @@ inline Vec2 Lerp(Vec2 a, Vec2 b, float t) {
 inline float Lerp(float a, float b, float t) {
     return a + (b - a) * t;
 }
+// A critically damped spring towards `target`; `velocity` carries over between frames.
+inline float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
+    smoothTime = std::max(0.0001f, smoothTime);
+    const float omega = 2 / smoothTime;
+    const float x = omega * dt;
+    const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
+    const float change = current - target;
+    const float temp = (velocity + omega * change) * dt;
+    velocity = (velocity - omega * temp) * decay;
+    float output = target + (change + temp) * decay;
+    if ((target - current > 0) == (output > target)) {  // overshot
+        output = target;
+        velocity = 0;
+    }
+    return output;
+}
+
 inline float Distance(Vec3 a, Vec3 b) {
     return (a - b).Length();
 }

@@ -25,23 +25,6 @@ float RubberDelta(float overStretch, float viewSize) {
     return overStretch < 0 ? -pulled : pulled;
 }
 
-// A critically damped spring towards `target`; `velocity` carries over between frames.
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
-    smoothTime = std::max(0.0001f, smoothTime);
-    const float omega = 2 / smoothTime;
-    const float x = omega * dt;
-    const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
-    const float change = current - target;
-    const float temp = (velocity + omega * change) * dt;
-    velocity = (velocity - omega * temp) * decay;
-    float output = target + (change + temp) * decay;
-    if ((target - current > 0) == (output > target)) {  // overshot
-        output = target;
-        velocity = 0;
-    }
-    return output;
-}
-
 }  // namespace
 
 GameObject* ScrollRect::View() const {
@@ -155,6 +138,7 @@ void ScrollRect::BeginDrag(Vec2 screen) {
     velocity_ = {};
     pointerStart_ = ScreenToView(screen);
     contentStart_ = ContentPosition();
+    onBeginDrag.Invoke();
 }
 
 void ScrollRect::Drag(Vec2 screen) {
@@ -168,10 +152,13 @@ void ScrollRect::Drag(Vec2 screen) {
         if (offset.y != 0) position.y -= RubberDelta(offset.y, view.h);
     }
     SetContentPosition(position);
+    onDrag.Invoke();
 }
 
 void ScrollRect::EndDrag() {
+    if (!dragging_) return;
     dragging_ = false;
+    onEndDrag.Invoke();
 }
 
 void ScrollRect::Start() {

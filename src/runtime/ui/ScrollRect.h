@@ -25,6 +25,9 @@ class ScrollRect : public Component {
     bool inertia = true;
     float decelerationRate = 0.135f;    // velocity kept after one second
     CallbackList<Vec2> onValueChanged;  // the normalized position, once a frame when it moved
+    // The gesture as it reaches this view, for a component that pages or snaps it: a drag begins, moves
+    // (after the content has followed the pointer) and ends.
+    CallbackList<> onBeginDrag, onDrag, onEndDrag;
 
     Vec2 velocity() const { return velocity_; }  // canvas units a second
     void StopMovement() { velocity_ = {}; }

@@ -59,6 +59,10 @@ void MenuScreen::OnEventDailyChallenge() {
     if (ScreenManager* screens = ScreenManager::Instance(scene())) screens->Show("calendar");
 }
 
+void MenuScreen::OnEventLevels() {
+    if (ScreenManager* screens = ScreenManager::Instance(scene())) screens->Show("levels");
+}
+
 void MenuScreen::OnEventBack() {
     if (ClosedTopPopup(scene())) return;
     if (ScreenManager* screens = ScreenManager::Instance(scene())) screens->Show("menu");

@@ -1,6 +1,6 @@
 #pragma once
-// The main menu (id "menu"): the next campaign level, the daily challenge once the player has come far
-// enough, and the way out of the game.
+// The main menu (id "menu"): the next campaign level, the level select, the daily challenge once the player
+// has come far enough, and the way out of the game.
 #include "runtime/core/Ref.h"
 #include "ui/Screen.h"
 
@@ -21,6 +21,7 @@ class MenuScreen : public Screen {
     // Button handlers bound in the layout.
     void OnEventPlay();
     void OnEventDailyChallenge();
+    void OnEventLevels();  // the level select, to replay a level won
     void OnEventBack();
 
   private:

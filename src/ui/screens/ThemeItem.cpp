@@ -36,6 +36,8 @@ void ThemeItem::Setup(const ThemeData& data, bool /*isExpanded*/) {
     themeData = data;
     if (Image* icon = bkg.get()) icon->sprite = data.themeIcon;
     GameManager* game = GameManager::Instance(scene());
+    // A reused row may have shown the theme in use before; it is the current row again only if this one is.
+    ForgetCurrent();
     const AssetManager* assets = AssetManager::Exists(scene()) ? AssetManager::Instance(scene()) : nullptr;
     isLocked = !game || !Owns(game->GetDataInGame(), data.position);
     if (Button* button = buttonTheme.get()) button->interactable = true;
@@ -54,6 +56,15 @@ void ThemeItem::Setup(const ThemeData& data, bool /*isExpanded*/) {
         VisibleHighLight(false);
         SetActive(lockedObj, false);
     }
+}
+
+void ThemeItem::Removed() {
+    ForgetCurrent();
+}
+
+void ThemeItem::ForgetCurrent() {
+    GameManager* game = GameManager::Instance(scene());
+    if (game && game->CurrentThemeItem.get() == this) game->CurrentThemeItem = {};
 }
 
 void ThemeItem::VisibleHighLight(bool visible) {

@@ -25,8 +25,8 @@ void ThemeScreen::Initialize() {
 
 void ThemeScreen::Show(bool back, bool immediate) {
     if (GameManager* game = GameManager::Instance(scene())) game->ShowHeader(kThemesHeader);
-    if (!made_) MakeItems();
-    Refresh();
+    if (!expandableListHandler) MakeList();
+    if (expandableListHandler) expandableListHandler->Refresh();
     Screen::Show(back, immediate);
 }
 
@@ -34,33 +34,28 @@ void ThemeScreen::Back() {
     if (ScreenManager* screens = ScreenManager::Instance(scene())) screens->Show("menu");
 }
 
-void ThemeScreen::MakeItems() {
-    made_ = true;
+ThemeItem* ThemeScreen::Item(int index) const {
+    return expandableListHandler ? static_cast<ThemeItem*>(expandableListHandler->AttachedItem(index))
+                                 : nullptr;
+}
+
+void ThemeScreen::MakeList() {
     GameManager* game = GameManager::Instance(scene());
     GameObject* container = themeContainer.get();
+    ScrollRect* scroll = themeScrollRect.get();
     const AssetManager* assets = AssetManager::Exists(scene()) ? AssetManager::Instance(scene()) : nullptr;
-    if (!game || !container || !assets || !assets->themeItemTemplate) {
+    if (!game || !container || !scroll || !assets || !assets->themeItemTemplate) {
         log().Error("[ThemeScreen] no themes, list or item template: the list stays empty");
         return;
     }
-    for (const ThemeData& theme : game->themeDatas) {
-        GameObject* object = assets->themeItemTemplate(*container);
-        ThemeItem* item = object ? object->GetComponent<ThemeItem>() : nullptr;
-        if (!item) {
-            log().Error("[ThemeScreen] the item template made no ThemeItem");
-            return;
-        }
-        item->Initialize(theme);
-        items_.push_back(item);
-    }
-    if (ScrollRect* scroll = themeScrollRect.get()) scroll->SetNormalizedPosition(1, 1);  // the top
-}
-
-void ThemeScreen::Refresh() {
-    GameManager* game = GameManager::Instance(scene());
-    if (!game) return;
-    for (std::size_t i = 0; i < items_.size() && i < game->themeDatas.size(); ++i)
-        items_[i]->Setup(game->themeDatas[i], false);
+    ExpandableListTemplate<ThemeData> row{themeItemHeight,
+                                          [make = assets->themeItemTemplate](GameObject& parent) {
+                                              GameObject* object = make(parent);
+                                              return object ? object->GetComponent<ThemeItem>() : nullptr;
+                                          }};
+    expandableListHandler = std::make_unique<ExpandableListHandler<ThemeData>>(
+        game->themeDatas, std::move(row), *container, *scroll, expandAnimDuration);
+    expandableListHandler->Setup();
 }
 
 }  // namespace tritile

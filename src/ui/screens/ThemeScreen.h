@@ -1,11 +1,13 @@
 #pragma once
 // The themes screen: every theme of GameManager::themeDatas as a row with its preview and its buy or equip
-// button, in a scroll view. The rows are made on the first showing, one per theme from the item template,
-// and set up again from the saved record at every showing. The back key and the header's back button go
-// to the menu.
-#include <vector>
+// button, in a recycling list made on the first showing from the item template, whose rows in view are set
+// up again from the saved record at every showing. The back key and the header's back button go to the
+// menu.
+#include <memory>
 
+#include "game/ThemeData.h"
 #include "runtime/core/Ref.h"
+#include "ui/ExpandableListHandler.h"
 #include "ui/Screen.h"
 
 namespace tritile {
@@ -19,19 +21,18 @@ class ThemeScreen : public Screen {
     Ref<ScrollRect> themeScrollRect;
     Ref<GameObject> themeContainer;  // the list's content
     float expandAnimDuration = 0.5f;
+    float themeItemHeight = 300;  // a row's slot in the list
+    std::unique_ptr<ExpandableListHandler<ThemeData>> expandableListHandler;
 
     void Initialize() override;
     void Show(bool back, bool immediate) override;
     void Back() override;
 
-    const std::vector<ThemeItem*>& Items() const { return items_; }
+    // The row showing theme `index`; null while it is out of view (or before the first showing).
+    ThemeItem* Item(int index) const;
 
   private:
-    void MakeItems();
-    void Refresh();
-
-    bool made_ = false;
-    std::vector<ThemeItem*> items_;  // owned by their objects under the container, in list order
+    void MakeList();
 };
 
 }  // namespace tritile

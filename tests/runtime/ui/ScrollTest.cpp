@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "UiFixture.h"
@@ -161,4 +162,30 @@ TEST(ScrollRect, RowsScrolledOutOfTheViewportCannotBeTapped) {
     list.ui.Frame();
     list.ui.Tap(list.ui.Screen(0, 0));
     EXPECT_EQ(clicks, 1);
+}
+
+// What a component that snaps or pages the view hears: a press that stays within the threshold is no drag;
+// a drag begins once, moves in each frame of the press, the release's included (the content already where the
+// finger put it), and ends once.
+TEST(ScrollRect, TellsOfADragAsItBeginsMovesAndEnds) {
+    struct Case {
+        float drag;
+        const char* heard;
+    };
+    for (const Case& c : {Case{5, ""}, Case{60, "begin move move move move move end"}}) {
+        List list(ScrollRect::MovementType::Clamped);
+        std::string heard;
+        auto hear = [&heard](const char* what) { heard += heard.empty() ? what : std::string(" ") + what; };
+        list.scroll->onBeginDrag.AddListener([&] { hear("begin"); });
+        list.scroll->onDrag.AddListener([&] {
+            EXPECT_NEAR(list.y(), std::min(c.drag, -(list.ui.scene.input().pointerPosition().y - 960)),
+                        0.01f);
+            hear("move");
+        });
+        list.scroll->onEndDrag.AddListener([&] { hear("end"); });
+        list.DragUp(c.drag);
+        list.Release();
+        list.Run(0.5f);
+        EXPECT_EQ(heard, c.heard) << c.drag;
+    }
 }

@@ -1,6 +1,6 @@
-// The menu, loading and board screens and the result popup drawn by the software renderer at three screen
-// shapes, saved as PNGs into the build tree to be looked at (screen_menu_1080x1920.png, ...), and checked for
-// labels whose text does not fit their rectangle.
+// The menu, loading, board and level-select screens and the result popup drawn by the software renderer at
+// three screen shapes, saved as PNGs into the build tree to be looked at (screen_menu_1080x1920.png, ...),
+// and checked for labels whose text does not fit their rectangle.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -35,6 +35,7 @@
 #include "ui/ScreenManager.h"
 #include "ui/Toast.h"
 #include "ui/screens/MenuScreen.h"
+#include "ui/screens/ScrollSnapRect.h"
 
 using namespace tritile;
 using namespace tritile::test;
@@ -232,6 +233,17 @@ TEST_P(ScreenPictures, EveryScreenAndTheResultPopupFitTheScreen) {
     EXPECT_FALSE(p.scene.FindObject("Locked")->activeSelf());
     p.Save("menu");
 
+    // The level select, and its strip held between two pages as a drag leaves it: the next page's object
+    // already in its slot.
+    p.screens->Show("levels");
+    p.Advance(0.5f);
+    p.Save("levels");
+    ScrollSnapRect* pager = p.scene.FindComponent<ScrollSnapRect>();
+    pager->container->rect()->anchoredPosition.x = -pager->PageStep() * 0.4f;
+    p.Advance(kFrame);
+    p.Save("levels_between");
+    pager->SetPage(0);
+
     p.screens->Show("game");
     p.game->ShowHeader({0, 3, 4, 6});
     p.Advance(0.5f);
@@ -261,9 +273,9 @@ TEST_P(ScreenPictures, EveryScreenAndTheResultPopupFitTheScreen) {
     p.Save("result_loss");
 }
 
-// The menu and the result popup, won, won in the daily challenge and lost, in every shipped language: every
-// label inside its rectangle (screen_menu_lang5_1080x1920.png, ...).
-TEST_P(ScreenPictures, TheMenuAndTheResultFitInEveryLanguage) {
+// The menu, the level select and the result popup, won, won in the daily challenge and lost, in every
+// shipped language: every label inside its rectangle (screen_menu_lang5_1080x1920.png, ...).
+TEST_P(ScreenPictures, TheMenuTheLevelSelectAndTheResultFitInEveryLanguage) {
     Pictures p(*fonts, GetParam().width, GetParam().height);
     p.LoadShippedLanguages();
     ASSERT_GE(p.game->languageDataList.size(), 8u);
@@ -275,6 +287,9 @@ TEST_P(ScreenPictures, TheMenuAndTheResultFitInEveryLanguage) {
         p.screens->Show("menu", false, true);
         p.Advance(0.5f);
         p.Save("menu_" + tag);
+        p.screens->Show("levels", false, true);
+        p.Advance(0.5f);
+        p.Save("levels_" + tag);
 
         p.screens->Show("game", false, true);
         p.ShowResult(false, 3, GameMode::NORMAL);
