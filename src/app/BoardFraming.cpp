@@ -17,7 +17,11 @@ namespace tritile {
 void BoardFraming::Start() {
     if (GameManager* game = GameManager::Instance(scene())) {
         game_ = game;
-        subscription_ = game->StartLevel.Subscribe([this] { Frame(); });
+        subscription_ = game->StartLevel.Subscribe([this] {
+            dealing_ = true;
+            Frame();
+            dealing_ = false;
+        });
     }
 }
 
@@ -68,10 +72,14 @@ void BoardFraming::Frame() {
     const float camY = center.y - (screen.y / 2 - boardCenterPx) / ppu;
     cam->gameObject()->SetPosition({center.x, camY, cam->gameObject()->position().z});
     const Vec3 trayAt{center.x, camY + (screen.y / 2 - trayCenterPx) / ppu, 0};
+    // A new screen size brings back no tray the board screen put away: the menu shows the background there.
+    bool trayOut = dealing_;
+    for (const GameObject* tray : {trayNormal.get(), trayDaily.get()})
+        if (tray && tray->activeSelf()) trayOut = true;
     for (GameObject* tray : {trayNormal.get(), trayDaily.get()}) {
         if (!tray) continue;
         tray->SetPosition(trayAt);
-        tray->SetActive(tray == (daily ? trayDaily.get() : trayNormal.get()));
+        tray->SetActive(trayOut && tray == (daily ? trayDaily.get() : trayNormal.get()));
     }
     playing->OnScreenChangedUpdate();
 }

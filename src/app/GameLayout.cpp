@@ -17,6 +17,7 @@
 #include "app/screens/PlayScreens.h"
 #include "app/screens/ResultPopupLayout.h"
 #include "app/screens/SettingPopupLayout.h"
+#include "app/screens/ThemeScreenLayout.h"
 #include "board/PlayingManager.h"
 #include "board/TileImageData.h"
 #include "game/AssetManager.h"
@@ -47,6 +48,7 @@
 #include "ui/screens/GameScreen.h"
 #include "ui/screens/LoadingScreen.h"
 #include "ui/screens/MenuScreen.h"
+#include "ui/screens/ThemeScreen.h"
 
 namespace tritile {
 
@@ -77,11 +79,9 @@ GameObject* MakeCanvas(Scene& scene, const char* name, int order, RenderMode mod
     return root;
 }
 
-void BuildBackground(Scene& scene) {
-    GameObject* root = MakeCanvas(scene, "Background", -10, RenderMode::ScreenSpaceOverlay);
-    GameObject* sky = root->CreateUIChild("Sky");
-    sky->rect()->Stretch();
-    AddImage(*sky, Share(RoundedRectSprite({270, 480}, 0, Fill(Color::Hex(0x8fd3c7), Color::Hex(0x3f8f8a)))));
+// Behind everything: the equipped theme, filled in once the hub exists.
+GameObject* BuildBackground(Scene& scene) {
+    return MakeCanvas(scene, "Background", -10, RenderMode::ScreenSpaceOverlay);
 }
 
 // The header of the board screen. Index 0: the level title; 3: the time bar with its star markers.
@@ -159,7 +159,7 @@ GameLayout BuildGameLayout(Scene& scene) {
     camera->orthographicSize = 5.3f;
     camera->backgroundColor = Color::Hex(0x3f8f8a);
     scene.CreateObject("EventSystem")->AddComponent<EventSystem>();
-    BuildBackground(scene);
+    GameObject* background = BuildBackground(scene);
 
     GameObject* board = scene.CreateObject("Board");
     GameObject* tiles = board->CreateChild("Tiles");
@@ -192,12 +192,15 @@ GameLayout BuildGameLayout(Scene& scene) {
     playing->tilesPointSelectNormal = normal.anchors;
     playing->tilesPointSelectDaily = daily.anchors;
     auto* game = managers->AddComponent<GameManager>();
+    BuildThemeBackground(*background, *game);
     BuildTutorial(*board, *managers);
     BuildHeader(*headerLayer, *game);
     const PlayScreens screens =
         BuildPlayScreens(scene, {screenLayer, headerLayer, normal.holder, daily.holder}, *game);
     auto* screenManager = managers->AddComponent<ScreenManager>();
     RegisterPlayScreens(*screenManager, screens);
+    screenManager->screens.emplace_back(BuildThemeScreen(*screenLayer, *assets));
+    BuildThemesButton(*screens.menu->gameObject());
     auto* popups = managers->AddComponent<PopupManager>();
     popups->popupInfos.push_back({"result", BuildResultPopup(scene, *popupLayer)});
     popups->popupInfos.push_back({kFreeGoldPopupId, BuildFreeGoldPopup(*popupLayer, *game)});

@@ -152,6 +152,23 @@ void TourGuide::Levels(Scene& scene, Input& input, double now) {
         else
             Picture("levels-middle");
     } else if (Tap(scene, input, "Back")) {
+        Next(Step::Themes, now);
+    }
+}
+
+void TourGuide::Themes(Scene& scene, Input& input, double now) {
+    if (pictured_ == 0) {
+        if (!OnScreen(scene, "menu")) since_ = now;
+        if (now - since_ >= settle && Tap(scene, input, "Themes")) {
+            ++pictured_;
+            since_ = now;
+        }
+        return;
+    }
+    if (!OnScreen(scene, "themes")) since_ = now;
+    if (pictured_ == 1 && now - since_ >= settle) {
+        Picture("themes");
+    } else if (pictured_ == 2 && Tap(scene, input, "Back")) {
         Next(Step::Done, now);
         if (onFinished) onFinished();
     }
@@ -308,6 +325,9 @@ void TourGuide::Feed(Scene& scene, Input& input) {
         }
         case Step::Levels:
             Levels(scene, input, now);
+            return;
+        case Step::Themes:
+            Themes(scene, input, now);
             return;
         case Step::Done:
             return;

@@ -5,9 +5,9 @@
 // gift box, the rewarded video the box asks for, the gift it grants, the settings the pause button opens
 // during play, the second chance offered when the tray fills (declined), a lost result, home again, the
 // free-gold offer that a tap on the gold display opens there, the settings from the menu with the language
-// list and the rating request they lead to, and the level select's first and a middle page. It plays
-// through the pointer like the bot (the bot wins the first level for it, then loses the second on purpose).
-// The frame loop feeds it before each frame, as it feeds the bot.
+// list and the rating request they lead to, the level select's first and a middle page, and the themes
+// screen. It plays through the pointer like the bot (the bot wins the first level for it, then loses the
+// second on purpose). The frame loop feeds it before each frame, as it feeds the bot.
 //
 // Later screens join the tour here: one more step, one more picture name.
 #include <cstddef>
@@ -52,6 +52,7 @@ class TourGuide {
         FreeGold,
         Settings,
         Levels,
+        Themes,
         Done
     };
     // A popup reached by a button: pressed, pictured once settled, then closed by its own button. No
@@ -80,6 +81,8 @@ class TourGuide {
     void Levels(Scene& scene, Input& input, double now);
     // The daily bonus over the menu: pictured once settled, then claimed; true while it is on display.
     bool DailyBonus(Scene& scene, Input& input, double now);
+    // The themes screen from the menu: pictured once settled, then left by its back button.
+    void Themes(Scene& scene, Input& input, double now);
 
     Step step_ = Step::Menu;
     double since_ = 0;  // since when the step's moment has been waited for

@@ -3,6 +3,8 @@
 // is active and free while inactive, and pieces are never destroyed, so a level reuses the pieces of the
 // levels before it. The flying icons are pooled the same way, gold and boosters apart: an icon is busy while
 // active, idle while inactive, and a new one is made from its template only when every icon is busy.
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "board/TilePieceTemplate.h"
@@ -14,6 +16,7 @@ namespace tritile {
 
 class GameObject;
 class ResourcesMoveEffect;
+class Sprite;
 class TileObj;
 
 class AssetManager : public SingletonComponent<AssetManager>, public TilePool {
@@ -28,6 +31,10 @@ class AssetManager : public SingletonComponent<AssetManager>, public TilePool {
     Ref<ResourcesMoveEffect> boosterMoveEffectTemplate;
     std::vector<ResourcesMoveEffect*> goldMoveEffects;     // in creation order
     std::vector<ResourcesMoveEffect*> boosterMoveEffects;  // in creation order
+    // The themes list: builds one item object under the given parent; and the pictures of its button for a
+    // theme owned and one still to buy.
+    std::function<GameObject*(GameObject& parent)> themeItemTemplate;
+    std::shared_ptr<const Sprite> buttonThemeOwned, buttonThemeBuy;
 
     // The first free piece, activated; a new one from the template when every piece is in use.
     TileObj* RegisterTileObj() override;

@@ -39,6 +39,7 @@ class Image;
 class ParticleBurst;
 class ResourcesMoveEffect;
 class Text;
+class ThemeItem;
 
 // The board, the keyed labels and the sound manager see it through the narrow interfaces it provides; the
 // run flags the board shares (IsPlayingAnimation, StartLevel, ...) and ChangeLanguage live there.
@@ -102,6 +103,7 @@ class GameManager : public SingletonComponent<GameManager>,
     bool isUpdate = false;  // the level clock runs
     std::vector<LanguageInfor> languageDataList;
     int starsLevel = 0;
+    Ref<ThemeItem> CurrentThemeItem;  // the themes list's item showing "Equipped"
 
     // Handlers run in the order they were added, inside the operation that raises the event.
     EventList<> ReturnHome;  // when the player goes back to the main menu
@@ -266,6 +268,11 @@ class GameManager : public SingletonComponent<GameManager>,
     // Moves the cycle on by one (back to the first gift after the last) and dates the claim today, then
     // grants `gift` 0.02 s later, flying from the world point `from`; the claim is written with its gift.
     void ClaimDailyBonus(const DataGift& gift, Vec3 from);
+
+    // Themes. Shows the record's currentTheme behind every screen: at once, or fading the new picture in over
+    // the old one for kThemeFade seconds, after which it rests on mainBackGround and nextBackGround is clear.
+    static constexpr float kThemeFade = 0.3f;
+    void ChangeTheme(bool animation);
 
     // Hides every header piece, then shows those at `indices`.
     void ShowHeader(const std::vector<int>& indices);

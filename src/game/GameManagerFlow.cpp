@@ -66,7 +66,7 @@ void GameManager::StartUp() {
         dataInGame.lastLevel = static_cast<int>(levels->GetLevelsNormalData().size()) - 1;
     }
     UpdateGold(testMode ? 60000 : 0, true);
-    // ChangeTheme(false) goes here once themes exist.
+    ChangeTheme(false);
     // The daily bonus opens on Start, once the popup manager is awake.
 }
 

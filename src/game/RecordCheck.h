@@ -20,7 +20,9 @@ struct RecordLimits {
 };
 
 // Brings every value that counts or indexes something into its range. Returns one "name stored -> kept"
-// piece per value changed.
+// piece per value changed. With the themes known, the owned list keeps only themes that exist, each once, in
+// order of purchase; the equipped theme must be one of them (else the first owned is equipped), and a list
+// left empty owns and equips the first theme, the free one.
 std::vector<std::string> BringIntoRange(DataInGame& record, const RecordLimits& limits);
 
 // Raises lastLevel past the furthest won campaign level when the record is behind the stats (a run killed

@@ -115,3 +115,37 @@ TEST(RecordCheck, TheGoldLabelShowsTheLoadedBalance) {
     }));
     EXPECT_EQ(table.Manager().goldText->text, "250");
 }
+
+TEST(RecordCheck, TheOwnedThemesKeepOnlyThemesThatExistOnceAndTheEquippedOneIsOwned) {
+    struct Case {
+        const char* stored;
+        std::vector<int> owned;
+        int current;
+        const char* named;  // in the one log line; null: no line
+    };
+    // Three themes configured.
+    const std::vector<Case> cases = {
+        {R"({"themesOwned":[0,2,2,0],"currentTheme":2})", {0, 2}, 2, "themesOwned [0, 2, 2, 0] -> [0, 2]"},
+        {R"({"themesOwned":[0,7,-1],"currentTheme":0})", {0}, 0, "themesOwned"},
+        {R"({"themesOwned":[],"currentTheme":0})", {0}, 0, "themesOwned [] -> [0]"},
+        {R"({"themesOwned":[0,1],"currentTheme":9})", {0, 1}, 0, "currentTheme 2 (not owned) -> 0"},
+        {R"({"themesOwned":[2,1],"currentTheme":0})", {2, 1}, 2, "currentTheme 0 (not owned) -> 2"},
+        {R"({"themesOwned":[0,2],"currentTheme":2})", {0, 2}, 2, nullptr},
+    };
+    for (const Case& c : cases) {
+        FlowOptions options = WithSave(c.stored);
+        options.Configure([saved = options.configure](FlowTable& t) {
+            saved(t);
+            t.Manager().themeDatas.resize(3);
+        });
+        FlowTable table(options);
+        EXPECT_EQ(table.Manager().GetDataInGame().themesOwned, c.owned) << c.stored;
+        EXPECT_EQ(table.Manager().GetDataInGame().currentTheme, c.current) << c.stored;
+        EXPECT_EQ(StoredRecord(table.store).themesOwned, c.owned)
+            << "the mended record is stored: " << c.stored;
+        EXPECT_EQ(table.game.lines.lines.size(), c.named ? 1u : 0u) << c.stored;
+        if (c.named) {
+            EXPECT_TRUE(table.game.lines.Contains(c.named)) << c.stored;
+        }
+    }
+}

@@ -1,5 +1,6 @@
 #pragma once
-// The loading view's layout: the menu's sky and logo over a turning ring of dots. Its id is "loading".
+// The loading view's layout: the menu's drifting tiles and logo over a turning ring of dots. Its id is
+// "loading".
 namespace tritile {
 
 class GameObject;

@@ -17,7 +17,7 @@ namespace {
 
 constexpr Vec2 kPlaySize{660, 200};
 constexpr Vec2 kDailySize{660, 150};
-constexpr Vec2 kLevelsSize{660, 130};
+constexpr Vec2 kLevelsSize{320, 130};
 constexpr Color kLabelShadow = Color::Hex(0x1b4d22, 0.45f);
 
 void BuildPlayButton(GameObject& screen, MenuScreen& menu) {
@@ -65,12 +65,13 @@ void BuildLevelsButton(GameObject& screen, MenuScreen& menu) {
     look.top = Color::Hex(0x5fc4cc);
     look.bottom = palette::kTeal;
     look.rim = palette::kDeepTeal;
-    Button* levels =
-        MakeButton(screen, "Levels", {0.5f, 0.17f}, kLevelsSize, {}, look, [&menu] { menu.OnEventLevels(); });
+    // The left half of the row it shares with the themes button.
+    Button* levels = MakeButton(screen, "Levels", {0.5f, 0.17f}, kLevelsSize, {-kLevelsSize.x / 2 - 10, 0},
+                                look, [&menu] { menu.OnEventLevels(); });
     GameObject* button = levels->gameObject();
     button->AddComponent<ButtonTarget>()->screenId = "levels";
-    AddImage(*Node(*button, "Grid", {0, 0.5f}, {84, 84}, {92, 2}), Share(LevelsIcon(84, Color::White())));
-    Text* label = AddShadowedLabel(*button, "Label", {440, 90}, {50, 2}, "Levels", 54, Color::White(),
+    AddImage(*Node(*button, "Grid", {0, 0.5f}, {68, 68}, {58, 2}), Share(LevelsIcon(68, Color::White())));
+    Text* label = AddShadowedLabel(*button, "Label", {196, 90}, {44, 2}, "Levels", 54, Color::White(),
                                    Color::Hex(0x123c40, 0.45f), 4);
     label->bestFit = true;
     Keyed(*label, LanguageType::titleLevel);

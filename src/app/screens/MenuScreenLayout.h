@@ -1,7 +1,7 @@
 #pragma once
-// The main menu's layout: the sky, the logo, the play button naming the next level and the daily-challenge
-// button with its lock. Built on `parent` (a full-screen interface node), to be registered with the screen
-// manager; its header pieces (settings, gold) are BuildHeaderPieces'.
+// The main menu's layout: drifting tiles, the logo, the play button naming the next level and the
+// daily-challenge button with its lock. Built on `parent` (a full-screen interface node), to be registered
+// with the screen manager; its header pieces (settings, gold) are BuildHeaderPieces'.
 namespace tritile {
 
 class GameObject;

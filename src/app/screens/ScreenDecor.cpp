@@ -15,9 +15,6 @@ namespace tritile {
 
 namespace {
 
-constexpr Color kSkyTop = Color::Hex(0xa5eadb);
-constexpr Color kSkyBottom = Color::Hex(0x2f7f86);
-
 struct Drifter {
     const char* face;
     Vec2 anchor;
@@ -47,16 +44,6 @@ std::shared_ptr<const Sprite> TilePicture(Scene& scene, std::string_view face) {
 }
 
 void BuildBackdrop(Scene& scene, GameObject& screen) {
-    GameObject* sky = Stretched(screen, "Sky");
-    AddImage(*sky, Share(RoundedRectSprite({270, 480}, 0, Fill(kSkyTop, kSkyBottom))), true);
-    // Soft light patches give the flat gradient some depth.
-    const Vec2 glows[] = {{0.2f, 0.78f}, {0.85f, 0.45f}, {0.3f, 0.2f}};
-    const float glowSizes[] = {900, 700, 800};
-    for (int i = 0; i < 3; ++i) {
-        GameObject* glow = Node(screen, "Glow", glows[i], {glowSizes[i], glowSizes[i]});
-        AddImage(*glow, Share(ShadowSprite({glowSizes[i] * 0.3f, glowSizes[i] * 0.3f}, glowSizes[i] * 0.15f,
-                                           glowSizes[i] * 0.35f, Color::White().WithAlpha(0.16f))));
-    }
     for (const Drifter& d : kDrifters) {
         GameObject* tile = Node(screen, "Drifting Tile", d.anchor, {d.size, d.size});
         tile->SetLocalRotation(d.rotation);

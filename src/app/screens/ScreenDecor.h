@@ -1,6 +1,6 @@
 #pragma once
-// What the menu and the loading view share: the sky they sit on, tiles drifting across it, and the game's
-// name under a stack of three tiles. Emoji faces come from the scene's FontLibrary; without one the tiles go
+// What the menu and the loading view share: tiles drifting over the theme's background, and the game's name
+// under a stack of three tiles. Emoji faces come from the scene's FontLibrary; without one the tiles go
 // blank and everything else stays.
 #include <memory>
 #include <string_view>
@@ -16,7 +16,7 @@ class Sprite;
 // A tile piece with the emoji `face`, or a blank piece when emoji cannot be drawn here.
 std::shared_ptr<const Sprite> TilePicture(Scene& scene, std::string_view face);
 
-// Fills `screen` with the sky and scatters faded tiles over it.
+// Scatters faded tiles over `screen`.
 void BuildBackdrop(Scene& scene, GameObject& screen);
 // Three fanned tiles over "Tritile", centred at `anchor` of `parent`.
 GameObject* BuildLogo(Scene& scene, GameObject& parent, Vec2 anchor);
