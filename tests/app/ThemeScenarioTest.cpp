@@ -29,6 +29,7 @@ KeyValueStore::Entries Saved(int gold, const std::string& owned = "[0]", int cur
 struct Themes {
     explicit Themes(const KeyValueStore::Entries& saved) : whole(0, {}, false, saved) {
         whole.Wait(1.5f);  // the menu comes in
+        whole.CloseDailyBonus();  // offered on a day's first start
     }
 
     GameManager& Game() { return *GameManager::Instance(whole.scene); }
