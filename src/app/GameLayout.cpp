@@ -7,6 +7,7 @@
 #include "app/BoardFraming.h"
 #include "app/TrayVisual.h"
 #include "app/screens/BoosterLayout.h"
+#include "app/screens/CalendarScreenLayout.h"
 #include "app/screens/FreeGoldPopupLayout.h"
 #include "app/screens/GiftLayout.h"
 #include "app/screens/IconSprites.h"
@@ -16,6 +17,7 @@
 #include "app/screens/ResultPopupLayout.h"
 #include "board/PlayingManager.h"
 #include "board/TileImageData.h"
+#include "daily/CalendarScreen.h"
 #include "game/AssetManager.h"
 #include "game/BoosterManager.h"
 #include "game/DataGameContainer.h"
@@ -192,6 +194,10 @@ GameLayout BuildGameLayout(Scene& scene) {
         BuildPlayScreens(scene, {screenLayer, headerLayer, normal.holder, daily.holder}, *game);
     auto* screenManager = managers->AddComponent<ScreenManager>();
     RegisterPlayScreens(*screenManager, screens);
+    screenManager->screens.emplace_back(BuildCalendarScreen(scene, *screenLayer));
+    // Month rewards at 5 and 15 won days; the month's own length joins as the third.
+    game->DAY_COMPLETED_EARN_REWARD_CALENDAR = {5, 15};
+    game->GOLD_REWARD_DAILY = {50, 100, 250};
     auto* popups = managers->AddComponent<PopupManager>();
     popups->popupInfos.push_back({"result", BuildResultPopup(scene, *popupLayer)});
     popups->popupInfos.push_back({kFreeGoldPopupId, BuildFreeGoldPopup(*popupLayer, *game)});
@@ -201,7 +207,7 @@ GameLayout BuildGameLayout(Scene& scene) {
     BuildBoosterButtons(*screens.game->gameObject(), *highlightLayer, *boosters, *game);
     BuildGifts(*Stretched(*ui, "Flying Icons"), *game, *assets);  // gold flies over the popups
     BuildNotice(*Stretched(*ui, "Notices"), *game);               // over the popups
-    ButtonTarget::DropUnreachable(scene);  // the calendar and the settings are still to come
+    ButtonTarget::DropUnreachable(scene);                         // the settings are still to come
     auto* framing = managers->AddComponent<BoardFraming>();
     framing->camera = camera;
     framing->canvas = ui->GetComponent<Canvas>();

@@ -3,9 +3,9 @@
 // once it has settled: the menu, the guided first level, the board, the interstitial advert over the result,
 // a won result with its stars and with its gift box, the rewarded video the box asks for, the gift it grants,
 // the second chance offered when the tray fills (declined), a lost result, home again, and the free-gold
-// offer that a tap on the gold display opens there. It plays through the pointer like the bot (the bot wins
-// the first level for it, then loses the second on purpose). The frame loop feeds it before each frame, as it
-// feeds the bot.
+// offer that a tap on the gold display opens there, and the daily challenge's calendar. It plays through the
+// pointer like the bot (the bot wins the first level for it, then loses the second on purpose). The frame
+// loop feeds it before each frame, as it feeds the bot.
 //
 // Later screens join the tour here: one more step, one more picture name.
 #include <functional>
@@ -37,7 +37,7 @@ class TourGuide {
     bool finished() const { return step_ == Step::Done; }
 
   private:
-    enum class Step { Menu, Board, Win, WinResult, Lose, LossResult, Home, FreeGold, Done };
+    enum class Step { Menu, Board, Win, WinResult, Lose, LossResult, Home, FreeGold, Calendar, Done };
 
     void Next(Step step, double now);
     void Picture(const std::string& name);
@@ -47,6 +47,8 @@ class TourGuide {
     void Result(Scene& scene, Input& input, double now, bool won);
     // The free-gold offer over the menu: pictured once settled, then closed.
     void FreeGold(Scene& scene, Input& input, double now);
+    // The daily challenge's calendar, from the menu: pictured once settled, then back to the menu.
+    void Calendar(Scene& scene, Input& input, double now);
 
     Step step_ = Step::Menu;
     double since_ = 0;  // since when the step's moment has been waited for
@@ -60,6 +62,7 @@ class TourGuide {
     double giftSince_ = -1;   // when the watched video had gone
     double offerSince_ = -1;  // when the second chance opened
     bool offerPictured_ = false;
+    bool calendarAsked_ = false;
     std::optional<Vec2> pressedAt_;
     AutoPlayer bot_;
 };

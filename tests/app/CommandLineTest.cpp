@@ -27,6 +27,11 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(play->daily, 4);
     EXPECT_EQ(play->autoplay, 3);
     EXPECT_EQ(play->screenshotsDir, "shots");
+    EXPECT_FALSE(play->autoplayDaily);
+    auto daily = CommandLine::Parse({"--autoplay-daily", "2"}, error);
+    ASSERT_TRUE(daily) << error;
+    EXPECT_EQ(daily->autoplay, 2);
+    EXPECT_TRUE(daily->autoplayDaily);
     auto tour = CommandLine::Parse({"--tour", "pictures", "--size", "1080x2340"}, error);
     ASSERT_TRUE(tour) << error;
     EXPECT_EQ(tour->tourDir, "pictures");
@@ -55,7 +60,11 @@ TEST(CommandLine, RejectsBadInputWithAMessage) {
                                                        {"--autoplay", "x"},
                                                        {"--level", "2", "--daily", "3"},
                                                        {"--tour"},
-                                                       {"--tour", "t", "--autoplay", "2"}};
+                                                       {"--tour", "t", "--autoplay", "2"},
+                                                       {"--autoplay-daily", "0"},
+                                                       {"--autoplay", "1", "--autoplay-daily", "2"},
+                                                       {"--autoplay-daily", "1", "--daily", "2"},
+                                                       {"--tour", "t", "--autoplay-daily", "2"}};
     for (const auto& args : bad) {
         std::string error;
         EXPECT_FALSE(CommandLine::Parse(args, error)) << args[0];

@@ -1,0 +1,146 @@
+// The daily challenge on the shipped layout, with the calendar fixed on 15 March 2024: a new player opens it
+// by playing the campaign, plays two days from the calendar, turns the month and finds the days kept; a
+// month reward is granted once, by the win that reaches its threshold.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "WholeGame.h"
+#include "daily/CalendarItem.h"
+#include "daily/CalendarReward.h"
+#include "daily/CalendarScreen.h"
+#include "game/CalendarItemData.h"
+#include "game/GameManager.h"
+#include "runtime/platform/Json.h"
+#include "runtime/ui/CanvasGroup.h"
+#include "runtime/ui/Text.h"
+#include "ui/ScreenManager.h"
+
+namespace tritile::test {
+namespace {
+
+struct DailyRun {
+    WholeGame whole;
+    GameManager& game = *GameManager::Instance(whole.scene);
+    CalendarScreen& calendar = *whole.scene.FindComponent<CalendarScreen>();
+
+    explicit DailyRun(int days, const KeyValueStore::Entries& saved = {})
+        : whole(days, std::nullopt, false, saved) {
+        whole.bot.playDaily = true;
+        whole.session->countDailyOnly = true;
+    }
+
+    bool OnCalendar() { return ScreenManager::Instance(whole.scene)->CurrentScreenId() == "calendar"; }
+    bool PlayShown() { return calendar.buttonPlay.get()->activeSelf(); }
+    CalendarItem& Cell(int day) {
+        const int offset = 5;  // 1 March 2024 is a Friday
+        return *calendar.calendarItems[static_cast<std::size_t>(offset + day - 1)].get();
+    }
+    bool Ticked(int day) { return Cell(day).completeObj.get()->activeSelf(); }
+    std::optional<CalendarItemData> Stored(const std::string& key) const {
+        const std::string text = whole.store.Get(key);
+        if (text.empty()) return std::nullopt;
+        return FromJsonText<CalendarItemData>(text);
+    }
+    // The last result's Next (a win) leads back to the calendar; there it settles.
+    void BackToTheCalendar() {
+        ASSERT_TRUE(whole.TapButton("Next"));
+        whole.Wait(3);
+        ASSERT_TRUE(OnCalendar());
+    }
+};
+
+TEST(CalendarScenario, ANewPlayerOpensTheDailyChallengePlaysTwoDaysAndFindsThemKeptAcrossAMonthTurn) {
+    DailyRun run(2);
+    ASSERT_TRUE(run.whole.PlayUntil([&] { return run.whole.session->levelsPlayed() == 2; }, 2400))
+        << (run.whole.lines.empty() ? "no level played" : run.whole.lines.back());
+    // The campaign up to the level that opens the daily challenge, then today and the day before it.
+    const int campaign = run.game.LEVEL_SHOW_DAILY_CHALLENGE - 1;
+    ASSERT_EQ(run.whole.lines.size(), static_cast<std::size_t>(campaign + 2));
+    for (int n = 0; n < campaign; ++n)
+        EXPECT_EQ(
+            run.whole.lines[static_cast<std::size_t>(n)].rfind("level " + std::to_string(n + 1) + ": won", 0),
+            0u);
+    EXPECT_EQ(run.whole.lines[static_cast<std::size_t>(campaign)].rfind("daily ", 0), 0u);
+    EXPECT_EQ(run.whole.lines.back().rfind("daily ", 0), 0u);
+    for (const char* key : {"15-03-2024", "14-03-2024"}) {
+        const auto day = run.Stored(key);
+        ASSERT_TRUE(day) << key;
+        EXPECT_TRUE(day->complete) << key;
+        EXPECT_GE(day->levelIndex, 0) << key;
+    }
+    EXPECT_FALSE(run.Stored("13-03-2024")) << "a day never played leaves nothing in the store";
+
+    run.BackToTheCalendar();
+    EXPECT_TRUE(run.Ticked(14) && run.Ticked(15));
+    EXPECT_FALSE(run.Ticked(13));
+    EXPECT_EQ(run.calendar.processText.get()->text, "2/31");
+    EXPECT_EQ(run.calendar.monthText.get()->text, "March 2024");
+    // Tomorrow is drawn but locked: a tap on it changes nothing.
+    const int selected = run.calendar.currentSelect;
+    EXPECT_FALSE(run.Cell(16).CanClick);
+    EXPECT_FALSE(run.Cell(16).canvasGroup.get()->interactable);
+    run.whole.Tap(Canvas::Of(*run.Cell(16).gameObject())->ScreenBounds(*run.Cell(16).gameObject()).Center());
+    EXPECT_EQ(run.calendar.currentSelect, selected);
+
+    ASSERT_TRUE(run.whole.TapButton("Prev Month"));
+    run.whole.Wait(0.5f);
+    EXPECT_EQ(run.calendar.monthText.get()->text, "February 2024");
+    EXPECT_EQ(run.calendar.processText.get()->text, "0/29");
+    EXPECT_EQ(run.game.DailyDayKey.substr(2), "-02-2024");
+    // A new record's limit is two months back: January, where turning back stops.
+    ASSERT_TRUE(run.whole.TapButton("Prev Month"));
+    run.whole.Wait(0.5f);
+    EXPECT_EQ(run.calendar.monthText.get()->text, "January 2024");
+    EXPECT_FALSE(AutoPlayer::PressableButton(run.whole.scene, "Prev Month"));
+    run.calendar.OnEventPrevMonth();
+    EXPECT_EQ(run.calendar.monthText.get()->text, "January 2024");
+    for (int turn = 0; turn < 2; ++turn) {
+        ASSERT_TRUE(run.whole.TapButton("Next Month"));
+        run.whole.Wait(0.5f);
+    }
+    EXPECT_EQ(run.calendar.monthText.get()->text, "March 2024");
+    EXPECT_TRUE(run.Ticked(14) && run.Ticked(15));
+    EXPECT_EQ(run.calendar.processText.get()->text, "2/31");
+    EXPECT_EQ(run.game.DailyDayKey, "13-03-2024");  // the latest day still open
+}
+
+// Four days of March already won and the challenge open: the win of 15 March makes five, the first
+// threshold, and grants its gold once; the win of 14 March makes six and grants nothing.
+TEST(CalendarScenario, AThresholdReachedExactlyGrantsOnceAndALaterWinPastItGrantsNothing) {
+    DataInGame player;  // the campaign played as far as the level that opens the daily challenge
+    player.lastLevel = 6;
+    player.tutorial = false;
+    player.startMonthCalendar = 3;
+    player.startYearCalendar = 2024;
+    player.limitMonthCalendar = 1;
+    player.limitYearCalendar = 2024;
+    KeyValueStore::Entries saved{{GameManager::kDataInGameKey, ToJsonText(player)}};
+    for (const char* key : {"01-03-2024", "02-03-2024", "03-03-2024", "04-03-2024"})
+        saved.push_back({key, ToJsonText(CalendarItemData{true, 0})});
+    DailyRun run(2, saved);
+    int goldBefore = -1, goldAfter = -1;
+    ASSERT_TRUE(run.whole.PlayUntil([&] { return run.whole.session->levelsPlayed() == 1; }, 400));
+    run.BackToTheCalendar();  // 15 March won: the track moves on to 5/31 and the first marker ticks
+    ASSERT_TRUE(run.whole.PlayUntil(
+        [&] { return run.calendar.calendarReward.get() == run.calendar.rewards[0].get(); }, 5));
+    goldBefore = run.game.GetDataInGame().gold;
+    run.whole.Wait(2);
+    goldAfter = run.game.GetDataInGame().gold;
+    EXPECT_EQ(goldAfter - goldBefore, run.game.GOLD_REWARD_DAILY[0]);
+    EXPECT_EQ(run.whole.log.Count("calendarReward  2 CalendarReward 5"), 1);
+    EXPECT_TRUE(run.calendar.rewards[0]->checkCompleteObj.get()->activeSelf());
+    EXPECT_EQ(run.calendar.processText.get()->text, "5/31");
+
+    ASSERT_TRUE(run.whole.PlayUntil([&] { return run.whole.session->levelsPlayed() == 2; }, 400));
+    run.BackToTheCalendar();  // 14 March won: six days, past the threshold
+    const int gold = run.game.GetDataInGame().gold;
+    run.whole.Wait(3);
+    EXPECT_EQ(run.calendar.processText.get()->text, "6/31");
+    EXPECT_EQ(run.game.GetDataInGame().gold, gold);
+    EXPECT_EQ(run.whole.log.Count("calendarReward  2 "), 1);
+    EXPECT_TRUE(run.PlayShown());
+}
+
+}  // namespace
+}  // namespace tritile::test
