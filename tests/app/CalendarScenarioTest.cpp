@@ -103,6 +103,15 @@ TEST(CalendarScenario, ANewPlayerOpensTheDailyChallengePlaysTwoDaysAndFindsThemK
     EXPECT_TRUE(run.Ticked(14) && run.Ticked(15));
     EXPECT_EQ(run.calendar.processText.get()->text, "2/31");
     EXPECT_EQ(run.game.DailyDayKey, "13-03-2024");  // the latest day still open
+    // April lies ahead: every day locked, nothing to play; back in March, Play returns.
+    ASSERT_TRUE(run.whole.TapButton("Next Month"));
+    run.whole.Wait(0.5f);
+    EXPECT_EQ(run.calendar.monthText.get()->text, "April 2024");
+    EXPECT_FALSE(run.PlayShown());
+    EXPECT_FALSE(run.calendar.calendarItems[1]->CanClick);  // 1 April 2024, a Monday: the second cell
+    ASSERT_TRUE(run.whole.TapButton("Prev Month"));
+    run.whole.Wait(0.5f);
+    EXPECT_TRUE(run.PlayShown());
 }
 
 // Four days of March already won and the challenge open: the win of 15 March makes five, the first

@@ -59,9 +59,9 @@ void BuildMonthRow(GameObject& column, CalendarScreen& screen) {
     // At the limit month the arrow's button goes; a faded arrow stays in its place, so the row keeps its
     // balance and shows there is no further back.
     GameObject* ghost = Node(column, "Prev Month Limit", {0.5f, 0.5f}, {104, 104}, {-420, kMonthRowY});
-    AddImage(*ghost, Share(CircleSprite(104, Fill(Color::White().WithAlpha(0.22f)))));
-    Image* dim = AddImage(*Node(*ghost, "Icon", {0.5f, 0.5f}, {64, 64}), Share(BackIcon(80, Color::White())));
-    dim->color = Color::White().WithAlpha(0.5f);
+    AddImage(*ghost, Share(CircleSprite(
+                         104, Fill(palette::kCream.WithAlpha(0.5f), {}, 5, Color::Hex(0xd3bd92, 0.5f)))));
+    AddImage(*Node(*ghost, "Icon", {0.5f, 0.5f}, {64, 64}), Share(BackIcon(80, Color::Hex(0x9aa2ab, 0.8f))));
     screen.buttonPrevMonth = MonthArrow(column, screen, "Prev Month", -420, false);
     MonthArrow(column, screen, "Next Month", 420, true);
     Text* month = AddShadowedLabel(column, "Month", {660, 100}, {0, kMonthRowY + 2}, "March 2024", 66,
