@@ -114,17 +114,49 @@ TEST(CalendarScenario, ANewPlayerOpensTheDailyChallengePlaysTwoDaysAndFindsThemK
     EXPECT_TRUE(run.PlayShown());
 }
 
-// Four days of March already won and the challenge open: the win of 15 March makes five, the first
-// threshold, and grants its gold once; the win of 14 March makes six and grants nothing.
-TEST(CalendarScenario, AThresholdReachedExactlyGrantsOnceAndALaterWinPastItGrantsNothing) {
-    DataInGame player;  // the campaign played as far as the level that opens the daily challenge
+// The saved record of a player who has played the campaign as far as the level that opens the challenge,
+// with the calendar's range refreshed this month.
+DataInGame OpenedChallenge() {
+    DataInGame player;
     player.lastLevel = 6;
     player.tutorial = false;
     player.startMonthCalendar = 3;
     player.startYearCalendar = 2024;
     player.limitMonthCalendar = 1;
     player.limitYearCalendar = 2024;
-    KeyValueStore::Entries saved{{GameManager::kDataInGameKey, ToJsonText(player)}};
+    return player;
+}
+
+// A lost day goes back to the calendar by Home, still open and keeping the level its first play drew; the
+// next play of it plays that level again.
+TEST(CalendarScenario, ALostDayKeepsItsLevelAndIsPlayedAgainFromTheCalendar) {
+    DailyRun run(2, {{GameManager::kDataInGameKey, ToJsonText(OpenedChallenge())}});
+    run.whole.bot.playToLose = true;
+    ASSERT_TRUE(run.whole.PlayUntil([&] { return run.whole.session->levelsPlayed() == 1; }, 400));
+    ASSERT_EQ(run.whole.lines.back().rfind("daily ", 0), 0u);
+    EXPECT_NE(run.whole.lines.back().find("lost"), std::string::npos) << run.whole.lines.back();
+    const int drawn = run.game.GetCurrentLevelData().id;
+    const auto lost = run.Stored("15-03-2024");
+    ASSERT_TRUE(lost);
+    EXPECT_FALSE(lost->complete);
+    EXPECT_EQ(lost->levelIndex, drawn);
+    ASSERT_TRUE(run.whole.TapButton("Home"));
+    run.whole.Wait(3);
+    ASSERT_TRUE(run.OnCalendar());
+    EXPECT_FALSE(run.Ticked(15));
+    EXPECT_EQ(run.game.DailyDayKey, "15-03-2024");
+
+    run.whole.bot.playToLose = false;
+    ASSERT_TRUE(run.whole.PlayUntil([&] { return run.whole.session->levelsPlayed() == 2; }, 400));
+    EXPECT_NE(run.whole.lines.back().find("won"), std::string::npos) << run.whole.lines.back();
+    EXPECT_EQ(run.game.GetCurrentLevelData().id, drawn);
+    EXPECT_EQ(*run.Stored("15-03-2024"), (CalendarItemData{true, drawn}));
+}
+
+// Four days of March already won and the challenge open: the win of 15 March makes five, the first
+// threshold, and grants its gold once; the win of 14 March makes six and grants nothing.
+TEST(CalendarScenario, AThresholdReachedExactlyGrantsOnceAndALaterWinPastItGrantsNothing) {
+    KeyValueStore::Entries saved{{GameManager::kDataInGameKey, ToJsonText(OpenedChallenge())}};
     for (const char* key : {"01-03-2024", "02-03-2024", "03-03-2024", "04-03-2024"})
         saved.push_back({key, ToJsonText(CalendarItemData{true, 0})});
     DailyRun run(2, saved);

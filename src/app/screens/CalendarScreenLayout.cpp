@@ -16,6 +16,7 @@
 #include "runtime/ui/Image.h"
 #include "runtime/ui/ParticleBurst.h"
 #include "runtime/ui/Text.h"
+#include "ui/SoundButton.h"
 #include "ui/screens/AdjustActionRectTransformChanged.h"
 
 namespace tritile {
@@ -93,6 +94,7 @@ CalendarItem* MakeCell(GameObject& row) {
     AddImage(*o, Share(RoundedRectSprite(kCell, 24, Fill(Color::Clear()))), true);
     auto* button = o->AddComponent<Button>();
     button->onClick.AddListener([cell] { cell->OnEventPlayClicked(); });
+    o->AddComponent<SoundButton>();  // a locked day takes no clicks, so it stays silent
     cell->canvasGroup = o->AddComponent<CanvasGroup>();
 
     GameObject* pressable = Stretched(*o, "Can Press");
