@@ -80,6 +80,9 @@ TEST(CalendarScenario, ANewPlayerOpensTheDailyChallengePlaysTwoDaysAndFindsThemK
     const int selected = run.calendar.currentSelect;
     EXPECT_FALSE(run.Cell(16).CanClick);
     EXPECT_FALSE(run.Cell(16).canvasGroup.get()->interactable);
+    EXPECT_EQ(run.Cell(16).canvasGroup.get()->alpha, 1.f);
+    EXPECT_EQ(run.Cell(16).dayInMonth.get()->color, run.Cell(16).colorLocked);
+    EXPECT_NE(run.Cell(16).colorLocked, run.Cell(13).dayInMonth.get()->color);
     run.whole.Tap(Canvas::Of(*run.Cell(16).gameObject())->ScreenBounds(*run.Cell(16).gameObject()).Center());
     EXPECT_EQ(run.calendar.currentSelect, selected);
 
