@@ -188,3 +188,37 @@ TEST(CalendarScenario, AThresholdReachedExactlyGrantsOnceAndALaterWinPastItGrant
 
 }  // namespace
 }  // namespace tritile::test
+
+namespace tritile::test {
+namespace {
+
+// Thresholds of 7 and 14 end with the length of the month shown, again at every month built: 31 in March,
+// 30 in April; each marker stands on its share of the track.
+TEST(CalendarScenario, RewardMarkersStandOnTheirThresholdsInEveryMonth) {
+    DailyRun run(1, {{GameManager::kDataInGameKey, ToJsonText(OpenedChallenge())}});
+    run.game.DAY_COMPLETED_EARN_REWARD_CALENDAR = {7, 14};
+    run.whole.Wait(0.1f);
+    ScreenManager::Instance(run.whole.scene)->Show("calendar");
+    run.whole.Wait(0.5f);
+    const float width = run.calendar.processRectT.get()->rect()->sizeDelta.x;
+    for (const int days : {31, 30}) {
+        SCOPED_TRACE(days);
+        const std::vector<int> thresholds{7, 14, days};
+        EXPECT_EQ(run.game.DAY_COMPLETED_EARN_REWARD_CALENDAR, thresholds);
+        for (std::size_t i = 0; i < 3; ++i) {
+            const CalendarReward& marker = *run.calendar.rewards[i].get();
+            const RectTransform& rect = *marker.gameObject()->rect();
+            EXPECT_EQ(marker.DayComplete, thresholds[i]);
+            EXPECT_EQ(marker.GoldReward, run.game.GOLD_REWARD_DAILY[i]);
+            EXPECT_NEAR(rect.anchoredPosition.x,
+                        width / static_cast<float>(days) * static_cast<float>(thresholds[i]) +
+                            run.calendar.rangeRewardProgress[i] + rect.sizeDelta.x / 2,
+                        0.01f);
+        }
+        ASSERT_TRUE(run.whole.TapButton("Next Month"));
+        run.whole.Wait(0.5f);
+    }
+}
+
+}  // namespace
+}  // namespace tritile::test
