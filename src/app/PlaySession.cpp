@@ -62,7 +62,14 @@ bool PlaySession::Overdue() const {
 }
 
 bool PlaySession::CountPlayed() {
-    if (countDailyOnly && game_.get()->GetGameMode() != GameMode::DAILY) return false;
+    if (countDailyOnly && game_.get()->GetGameMode() != GameMode::DAILY) {
+        // Levels on the way to the daily challenge; a run whose challenge never opens still ends.
+        if (++onTheWay_ < mostOnTheWay) return false;
+        if (onResultLine)
+            onResultLine("bot: no daily challenge after " + std::to_string(onTheWay_) + " levels");
+        if (onFinished) onFinished();
+        return true;
+    }
     ++played_;
     if (levelsToPlay <= 0 || played_ < levelsToPlay) return false;
     if (onFinished) onFinished();

@@ -24,6 +24,7 @@ class PlaySession : public MonoHandler {
     std::optional<int> dailyLevel;     // from 1
     int levelsToPlay = 0;              // 0: play on until the window closes
     bool countDailyOnly = false;       // levelsToPlay counts daily levels; campaign ones are on the way
+    int mostOnTheWay = 60;             // ... and after this many the run ends: the challenge never opened
     float resultReadTime = 4.5f;       // seconds for the result popup's stars to land before its picture
     long frameBudget = 36000;          // frames from one level's end to the next one's (ten minutes at 60)
     std::function<void(const std::string&)> onResultLine;
@@ -69,6 +70,7 @@ class PlaySession : public MonoHandler {
     Ref<GameManager> game_;
     int subscription_ = 0;
     int played_ = 0;
+    int onTheWay_ = 0;  // campaign levels played while only daily ones count
     bool resultIn_ = false;
     std::int64_t begun_ = 0;
     bool started_ = false, gaveUp_ = false;

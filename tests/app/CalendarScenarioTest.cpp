@@ -220,5 +220,19 @@ TEST(CalendarScenario, RewardMarkersStandOnTheirThresholdsInEveryMonth) {
     }
 }
 
+// A daily run whose challenge never opens (here it would take a thousand levels) still ends, after its
+// allowance of campaign levels, and says why.
+TEST(CalendarScenario, ADailyRunWhoseChallengeNeverOpensEnds) {
+    DailyRun run(1);
+    run.game.LEVEL_SHOW_DAILY_CHALLENGE = 1000;
+    run.whole.session->mostOnTheWay = 2;
+    bool finished = false;
+    run.whole.session->onFinished = [&finished] { finished = true; };
+    ASSERT_TRUE(run.whole.PlayUntil([&] { return finished; }, 900));
+    ASSERT_EQ(run.whole.lines.size(), 3u);
+    EXPECT_EQ(run.whole.lines[1].rfind("level 2: ", 0), 0u) << run.whole.lines[1];
+    EXPECT_EQ(run.whole.lines[2], "bot: no daily challenge after 2 levels");
+}
+
 }  // namespace
 }  // namespace tritile::test
