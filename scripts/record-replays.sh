@@ -27,9 +27,9 @@ record() {  # record NAME ARGS...: the bot plays from a fresh save
 if [ "$traces_only" = 0 ]; then
     record won-level --seed 11 --level 2 --autoplay 1
     record lost-level --seed 12 --level 3 --autoplay 1 --bot lose
-    # The menu, Play, level 1 won, its gift watched for, Home, the menu again: the run ends on a frame count,
+    # The daily bonus claimed, the menu, Play, level 1 won, its gift watched for, Home, the menu again: the run ends on a frame count,
     # soon after Home.
-    record menu-level-home --seed 13 --autoplay 2 --bot home --frames 1420
+    record menu-level-home --seed 13 --autoplay 2 --bot home --frames 1510
 fi
 for rec in "$dir"/*.rec; do
     "$bin" --headless --replay "$rec" --trace "${rec%.rec}.trace" >/dev/null 2>"$work/log" || { cat "$work/log"; exit 1; }

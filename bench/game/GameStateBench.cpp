@@ -1,5 +1,5 @@
-// Start-up costs of the game state: building the level catalogue and the player record's round trip, on the
-// in-memory store and on the SQLite save the game really uses.
+// Start-up costs of the game state: building the level catalogue, the player record's round trip and a
+// calendar month's day records, on the in-memory store and on the SQLite save the game really uses.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -92,5 +92,28 @@ void BM_PlayerRecordSaveAndLoad(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PlayerRecordSaveAndLoad)->ArgName("sqlite")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// What a calendar month reads from the save: each day's record for its cell, then the month's count of won
+// days, over a month where every day was played and every other one won.
+void BM_MonthOfDayRecords(benchmark::State& state) {
+    BenchStore store(state.range(0) != 0);
+    if (!store.get()) return state.SkipWithError("no save could be opened");
+    using namespace std::chrono;
+    const year_month month = year{2024} / 3;
+    for (unsigned d = 1; d <= 31; ++d)
+        store.get()->Set(DayKey(month / day{d}),
+                         ToJsonText(CalendarItemData{d % 2 == 0, static_cast<int>(d % 7)}));
+    Scene scene;
+    scene.Provide<KeyValueStore>(store.get());
+    auto* gm = scene.CreateObject("GameManager")->AddComponent<GameManager>();
+    for (auto _ : state) {
+        int played = 0;
+        for (unsigned d = 1; d <= 31; ++d)
+            played += gm->LoadCalendarItemData(DayKey(month / day{d})).levelIndex >= 0;
+        if (played != 31 || gm->CountDayComplete(month) != 15)
+            state.SkipWithError("day records were misread");
+    }
+}
+BENCHMARK(BM_MonthOfDayRecords)->ArgName("sqlite")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "app/AutoPlayer.h"
 
+#include "app/screens/DailyBonusPopupLayout.h"
 #include "app/screens/FreeGoldPopupLayout.h"
 
 #include <algorithm>
@@ -229,6 +230,9 @@ bool AutoPlayer::PressInterface(Scene& scene, Input& input, double now) {
                             !(playDaily && GameManager::Instance(scene)->GetGameMode() == GameMode::NORMAL)
                         ? "Next"
                         : "Home";
+        } else if (top == GameManager::kDailyBonusPopup) {
+            // Today's gift is taken; with none to take (fewer gifts than days) the offer is closed.
+            wanted = PressableButton(scene, kDailyBonusClaim) ? kDailyBonusClaim : kDailyBonusClose;
         } else if (top == kFreeGoldPopupId) {
             wanted = "Close Free Gold";  // looked at, not watched: the bot earns its gold by playing
         } else if (top == BoosterManager::kTutorialPopup) {

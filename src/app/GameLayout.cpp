@@ -8,6 +8,7 @@
 #include "app/TrayVisual.h"
 #include "app/screens/BoosterLayout.h"
 #include "app/screens/CalendarScreenLayout.h"
+#include "app/screens/DailyBonusPopupLayout.h"
 #include "app/screens/FreeGoldPopupLayout.h"
 #include "app/screens/GiftLayout.h"
 #include "app/screens/IconSprites.h"
@@ -23,6 +24,7 @@
 #include "game/DataGameContainer.h"
 #include "game/GameManager.h"
 #include "game/TutorialManager.h"
+#include "popups/DailyBonusPopup.h"
 #include "popups/FreeGoldPopup.h"
 #include "popups/ResultPopup.h"
 #include "popups/SecondChancePopup.h"
@@ -203,6 +205,7 @@ GameLayout BuildGameLayout(Scene& scene) {
     popups->popupInfos.push_back({kFreeGoldPopupId, BuildFreeGoldPopup(*popupLayer, *game)});
     popups->popupInfos.push_back({BoosterManager::kTutorialPopup, BuildTutorialBoosterPopup(*popupLayer)});
     popups->popupInfos.push_back({"secondchance", BuildSecondChancePopup(*popupLayer)});
+    popups->popupInfos.push_back({GameManager::kDailyBonusPopup, BuildDailyBonusPopup(*popupLayer)});
     auto* boosters = managers->AddComponent<BoosterManager>();
     BuildBoosterButtons(*screens.game->gameObject(), *highlightLayer, *boosters, *game);
     BuildGifts(*Stretched(*ui, "Flying Icons"), *game, *assets);  // gold flies over the popups

@@ -94,6 +94,7 @@ void PlaySession::Start() {
     StartRoutine(WatchGift());
     StartRoutine(WatchFreeGold());
     StartRoutine(WatchCalendar());
+    StartRoutine(WatchDailyBonus());
 }
 
 bool PlaySession::PopupOnTop(const char* id) const {
@@ -142,6 +143,15 @@ Routine PlaySession::WatchGift() {
     }
     co_await Wait(kGiftFlying);
     if (onMoment) onMoment("gift-granted");
+}
+
+Routine PlaySession::WatchDailyBonus() {
+    co_await WaitUntil{[this] {
+        const PopupManager* popups = PopupManager::Instance(scene());
+        const Popup* bonus = popups ? popups->GetPopupById(GameManager::kDailyBonusPopup) : nullptr;
+        return PopupOnTop(GameManager::kDailyBonusPopup) && bonus && !bonus->isPlayingAnimation;
+    }};
+    if (onMoment) onMoment("daily-bonus");
 }
 
 Routine PlaySession::WatchFreeGold() {

@@ -50,9 +50,11 @@ class PlaySession : public MonoHandler {
     // The moments of popups that open during play: the undo's introduction and the second chance, once each.
     Routine WatchPopups();
     bool PopupOnTop(const char* id) const;
-    // The gift a watched video opened, and the free-gold offer once settled: each pictured once a run.
+    // The gift a watched video opened, the free-gold offer and the daily bonus once settled: each pictured
+    // once a run.
     Routine WatchGift();
     Routine WatchFreeGold();
+    Routine WatchDailyBonus();
     bool GiftInviting() const;                   // the result popup's box waits for its video
     static constexpr float kGiftFlying = 0.95f;  // after the grant: the gift halfway to where it goes
     bool introduced_ = false, offered_ = false;  // pictured already

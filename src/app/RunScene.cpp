@@ -80,6 +80,7 @@ std::optional<int> RunScene::Build(ProgramServices& s) {
             session = layout.game->gameObject()->AddComponent<PlaySession>();
             session->campaignLevel = options.level;
             session->dailyLevel = options.daily;
+            layout.game->offerDailyBonus = !options.level && !options.daily;
             session->levelsToPlay = s.replay ? 0 : options.autoplay.value_or(0);
             session->onResultLine = PrintLine;
             session->onFinished = [this] { sessionDone = true; };

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "app/screens/DailyBonusPopupLayout.h"
 #include "game/GameManager.h"
 #include "game/TutorialManager.h"
 #include "popups/SecondChancePopup.h"
@@ -149,6 +150,22 @@ void TourGuide::Calendar(Scene& scene, Input& input, double now) {
     }
 }
 
+bool TourGuide::DailyBonus(Scene& scene, Input& input, double now) {
+    const PopupManager* popups = PopupManager::Instance(scene);
+    const Popup* bonus = popups ? popups->GetPopupById(GameManager::kDailyBonusPopup) : nullptr;
+    if (!bonus || !bonus->isShowing) return false;
+    if (bonus->isPlayingAnimation) since_ = now;
+    if (now - since_ < settle) return true;
+    if (!bonusPictured_) {
+        bonusPictured_ = true;
+        if (onPicture) onPicture("daily-bonus");
+    } else if (!bonusClaimed_) {
+        bonusClaimed_ = Tap(scene, input, kDailyBonusClaim);
+    }
+    since_ = now;  // the menu settles once the bonus has gone
+    return true;
+}
+
 void TourGuide::Feed(Scene& scene, Input& input) {
     if (pressedAt_) {  // a tap is a press and, one frame later, a release on the same spot
         input.PointerUp(*pressedAt_);
@@ -168,6 +185,7 @@ void TourGuide::Feed(Scene& scene, Input& input) {
     const bool resultOpen = result && result->isShowing;
     switch (step_) {
         case Step::Menu:
+            if (DailyBonus(scene, input, now)) return;
             if (!OnScreen(scene, "menu")) since_ = now;
             if (now - since_ < settle) return;
             if (pictured_ == 0)

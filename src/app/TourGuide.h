@@ -1,11 +1,12 @@
 #pragma once
 // Walks through every screen and popup the game has, as a player reaches them, and asks for a picture of each
-// once it has settled: the menu, the guided first level, the board, the interstitial advert over the result,
-// a won result with its stars and with its gift box, the rewarded video the box asks for, the gift it grants,
-// the second chance offered when the tray fills (declined), a lost result, home again, and the free-gold
-// offer that a tap on the gold display opens there, and the daily challenge's calendar. It plays through the
-// pointer like the bot (the bot wins the first level for it, then loses the second on purpose). The frame
-// loop feeds it before each frame, as it feeds the bot.
+// once it has settled: the daily bonus a new player's first start offers (claimed), the menu, the guided
+// first level, the board, the interstitial advert over the result, a won result with its stars and with its
+// gift box, the rewarded video the box asks for, the gift it grants, the second chance offered when the tray
+// fills (declined), a lost result, home again, and the free-gold offer that a tap on the gold display opens
+// there, and the daily challenge's calendar. It plays through the pointer like the bot (the bot wins the
+// first level for it, then loses the second on purpose). The frame loop feeds it before each frame, as it
+// feeds the bot.
 //
 // Later screens join the tour here: one more step, one more picture name.
 #include <functional>
@@ -49,6 +50,8 @@ class TourGuide {
     void FreeGold(Scene& scene, Input& input, double now);
     // The daily challenge's calendar, from the menu: pictured once settled, then back to the menu.
     void Calendar(Scene& scene, Input& input, double now);
+    // The daily bonus over the menu: pictured once settled, then claimed; true while it is on display.
+    bool DailyBonus(Scene& scene, Input& input, double now);
 
     Step step_ = Step::Menu;
     double since_ = 0;  // since when the step's moment has been waited for
@@ -63,6 +66,7 @@ class TourGuide {
     double offerSince_ = -1;  // when the second chance opened
     bool offerPictured_ = false;
     bool calendarAsked_ = false;
+    bool bonusPictured_ = false, bonusClaimed_ = false;
     std::optional<Vec2> pressedAt_;
     AutoPlayer bot_;
 };

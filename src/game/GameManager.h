@@ -246,6 +246,18 @@ class GameManager : public SingletonComponent<GameManager>,
         return std::chrono::year_month_day{std::chrono::floor<std::chrono::days>(Now())};
     }
 
+    // The daily bonus: one gift a calendar day, the next of a cycle of ConstValue::MAX_DAILY_BONUS_GET.
+    static constexpr const char* kDailyBonusPopup = "dailybonus";
+    // A run that starts a level at once (a level named on the command line) leaves a due bonus for the next
+    // start rather than cover the board with it.
+    bool offerDailyBonus = true;
+    // Due on any calendar day after the last claim (and on a new player's first start); a clock moved back
+    // before the claim's day makes it due only once that day has passed.
+    bool DailyBonusDue() const;
+    // Moves the cycle on by one (back to the first gift after the last) and dates the claim today, then
+    // grants `gift` 0.02 s later, flying from the world point `from`; the claim is written with its gift.
+    void ClaimDailyBonus(const DataGift& gift, Vec3 from);
+
     // Hides every header piece, then shows those at `indices`.
     void ShowHeader(const std::vector<int>& indices);
     static void VisibleObjs(const std::vector<Ref<GameObject>>& objects, bool visible);
@@ -254,6 +266,8 @@ class GameManager : public SingletonComponent<GameManager>,
 
   protected:
     void Awake() override;
+    // Opens the daily bonus when it is due: the popups are awake by now.
+    void Start() override;
     void FixedUpdate() override;
     void OnDestroy() override;
 
@@ -266,6 +280,8 @@ class GameManager : public SingletonComponent<GameManager>,
     void CheckRecord();
     // `aside`, a dot and the local time (YYYYMMDD-HHMMSS), with -2, -3 ... when that key is taken.
     std::string UnreadableKey(const KeyValueStore& store, const std::string& aside = kUnreadableKey) const;
+
+    Routine GrantDailyBonus(DataGift gift, Vec3 from);
 
     void ShowGold();
     // Changes the balance, writes it and traces the change; what it actually added, after the cap.

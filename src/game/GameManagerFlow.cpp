@@ -67,8 +67,7 @@ void GameManager::StartUp() {
     }
     UpdateGold(testMode ? 60000 : 0, true);
     // ChangeTheme(false) goes here once themes exist.
-    // The "dailybonus" popup opens here, on the first start of a new calendar day, once the daily bonus
-    // exists.
+    // The daily bonus opens on Start, once the popup manager is awake.
 }
 
 void GameManager::CheckRecord() {

@@ -22,6 +22,8 @@ struct Boosters : ::testing::Test {
     BoosterManager& boosters = *BoosterManager::Instance(whole.scene);
     PlayingManager& playing = *PlayingManager::Instance(whole.scene);
 
+    Boosters() { EXPECT_TRUE(whole.CloseDailyBonus()); }
+
     // Campaign `level` (or a daily one) set up from the menu, once its board has come in.
     void Play(int level, GameMode mode = GameMode::NORMAL) {
         game.GetDataInGame().tutorial = false;  // past the guided first level, which hides the buttons

@@ -32,6 +32,20 @@ TEST(BotScenario, TheBotWinsTheFirstLevelByTapsAndItsStatsAreStored) {
     EXPECT_EQ(GameManager::Instance(game.scene)->GetDataInGame().lastLevel, 1);
 }
 
+// A fresh save's first start offers the daily bonus; the bot takes today's gift before it plays.
+TEST(BotScenario, TheBotClaimsTheDailyBonusWhenOffered) {
+    WholeGame game(1);
+    const auto claimed = [&game] {
+        const auto stored = FromJsonText<DataInGame>(game.store.Get("DataInGame"));
+        return stored && stored->currentDailyBonus == 1 && stored->dayLogin == 15;
+    };
+    EXPECT_TRUE(game.PlayUntil(claimed, 5));
+    EXPECT_TRUE(game.PlayUntil([&game] { return !PopupManager::Instance(game.scene)->IsPopupOpen(); }, 2));
+    game.PlayFor(180);
+    ASSERT_EQ(game.lines.size(), 1u);
+    EXPECT_EQ(game.lines[0].rfind("level 1: won", 0), 0u) << game.lines[0];
+}
+
 // From a fresh save the first level is the guided one: the bot picks only the tile under the hand, the guide
 // ends on its own, and the record's flag is stored cleared.
 TEST(BotScenario, ANewPlayersFirstLevelIsGuidedAndTheBotFollowsTheHand) {

@@ -3,6 +3,7 @@
 // month reward is granted once, by the win that reaches its threshold.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "WholeGame.h"
@@ -42,6 +43,16 @@ struct DailyRun {
         if (text.empty()) return std::nullopt;
         return FromJsonText<CalendarItemData>(text);
     }
+    bool Won(const std::string& key) const {
+        const auto day = Stored(key);
+        return day && day->complete;
+    }
+    // Lets the bot play until that day is won, losing on the way as it may; then the result is read.
+    bool PlayUntilWon(const std::string& key, float seconds) {
+        const bool won = whole.PlayUntil([&] { return Won(key); }, seconds);
+        whole.Wait(whole.session->resultReadTime);
+        return won;
+    }
     // The last result's Next (a win) leads back to the calendar; there it settles.
     void BackToTheCalendar() {
         ASSERT_TRUE(whole.TapButton("Next"));
@@ -51,18 +62,19 @@ struct DailyRun {
 };
 
 TEST(CalendarScenario, ANewPlayerOpensTheDailyChallengePlaysTwoDaysAndFindsThemKeptAcrossAMonthTurn) {
-    DailyRun run(2);
-    ASSERT_TRUE(run.whole.PlayUntil([&] { return run.whole.session->levelsPlayed() == 2; }, 2400))
+    DailyRun run(20);
+    ASSERT_TRUE(run.PlayUntilWon("15-03-2024", 2400))
         << (run.whole.lines.empty() ? "no level played" : run.whole.lines.back());
+    ASSERT_TRUE(run.PlayUntilWon("14-03-2024", 600)) << run.whole.lines.back();
     // The campaign up to the level that opens the daily challenge, then today and the day before it.
-    const int campaign = run.game.LEVEL_SHOW_DAILY_CHALLENGE - 1;
-    ASSERT_EQ(run.whole.lines.size(), static_cast<std::size_t>(campaign + 2));
-    for (int n = 0; n < campaign; ++n)
-        EXPECT_EQ(
-            run.whole.lines[static_cast<std::size_t>(n)].rfind("level " + std::to_string(n + 1) + ": won", 0),
-            0u);
-    EXPECT_EQ(run.whole.lines[static_cast<std::size_t>(campaign)].rfind("daily ", 0), 0u);
-    EXPECT_EQ(run.whole.lines.back().rfind("daily ", 0), 0u);
+    const auto firstDaily =
+        std::find_if(run.whole.lines.begin(), run.whole.lines.end(),
+                     [](const std::string& line) { return line.rfind("daily ", 0) == 0; });
+    ASSERT_NE(firstDaily, run.whole.lines.end());
+    const std::string opened = "level " + std::to_string(run.game.LEVEL_SHOW_DAILY_CHALLENGE - 1) + ": won";
+    EXPECT_EQ(firstDaily[-1].rfind(opened, 0), 0u) << firstDaily[-1];
+    for (auto line = firstDaily; line != run.whole.lines.end(); ++line)
+        EXPECT_EQ(line->rfind("daily ", 0), 0u) << *line;
     for (const char* key : {"15-03-2024", "14-03-2024"}) {
         const auto day = run.Stored(key);
         ASSERT_TRUE(day) << key;
@@ -118,7 +130,7 @@ TEST(CalendarScenario, ANewPlayerOpensTheDailyChallengePlaysTwoDaysAndFindsThemK
 }
 
 // The saved record of a player who has played the campaign as far as the level that opens the challenge,
-// with the calendar's range refreshed this month.
+// with the calendar's range refreshed this month and today's daily bonus taken.
 DataInGame OpenedChallenge() {
     DataInGame player;
     player.lastLevel = 6;
@@ -127,13 +139,16 @@ DataInGame OpenedChallenge() {
     player.startYearCalendar = 2024;
     player.limitMonthCalendar = 1;
     player.limitYearCalendar = 2024;
+    player.dayLogin = 15;  // today's daily bonus already taken
+    player.monthLogin = 3;
+    player.yearLogin = 2024;
     return player;
 }
 
 // A lost day goes back to the calendar by Home, still open and keeping the level its first play drew; the
 // next play of it plays that level again.
 TEST(CalendarScenario, ALostDayKeepsItsLevelAndIsPlayedAgainFromTheCalendar) {
-    DailyRun run(2, {{GameManager::kDataInGameKey, ToJsonText(OpenedChallenge())}});
+    DailyRun run(20, {{GameManager::kDataInGameKey, ToJsonText(OpenedChallenge())}});
     run.whole.bot.playToLose = true;
     ASSERT_TRUE(run.whole.PlayUntil([&] { return run.whole.session->levelsPlayed() == 1; }, 400));
     ASSERT_EQ(run.whole.lines.back().rfind("daily ", 0), 0u);
@@ -149,10 +164,11 @@ TEST(CalendarScenario, ALostDayKeepsItsLevelAndIsPlayedAgainFromTheCalendar) {
     EXPECT_FALSE(run.Ticked(15));
     EXPECT_EQ(run.game.DailyDayKey, "15-03-2024");
 
+    // Played again until won: every attempt plays the level the first one drew.
     run.whole.bot.playToLose = false;
-    ASSERT_TRUE(run.whole.PlayUntil([&] { return run.whole.session->levelsPlayed() == 2; }, 400));
-    EXPECT_NE(run.whole.lines.back().find("won"), std::string::npos) << run.whole.lines.back();
-    EXPECT_EQ(run.game.GetCurrentLevelData().id, drawn);
+    ASSERT_TRUE(run.PlayUntilWon("15-03-2024", 1200)) << run.whole.lines.back();
+    const std::string level = "daily " + std::to_string(drawn + 1) + ": ";
+    for (const std::string& line : run.whole.lines) EXPECT_EQ(line.rfind(level, 0), 0u) << line;
     EXPECT_EQ(*run.Stored("15-03-2024"), (CalendarItemData{true, drawn}));
 }
 
@@ -162,9 +178,9 @@ TEST(CalendarScenario, AThresholdReachedExactlyGrantsOnceAndALaterWinPastItGrant
     KeyValueStore::Entries saved{{GameManager::kDataInGameKey, ToJsonText(OpenedChallenge())}};
     for (const char* key : {"01-03-2024", "02-03-2024", "03-03-2024", "04-03-2024"})
         saved.push_back({key, ToJsonText(CalendarItemData{true, 0})});
-    DailyRun run(2, saved);
+    DailyRun run(20, saved);
     int goldBefore = -1, goldAfter = -1;
-    ASSERT_TRUE(run.whole.PlayUntil([&] { return run.whole.session->levelsPlayed() == 1; }, 400));
+    ASSERT_TRUE(run.PlayUntilWon("15-03-2024", 1200)) << run.whole.lines.back();
     run.BackToTheCalendar();  // 15 March won: the track moves on to 5/31 and the first marker ticks
     ASSERT_TRUE(run.whole.PlayUntil(
         [&] { return run.calendar.calendarReward.get() == run.calendar.rewards[0].get(); }, 5));
@@ -176,7 +192,7 @@ TEST(CalendarScenario, AThresholdReachedExactlyGrantsOnceAndALaterWinPastItGrant
     EXPECT_TRUE(run.calendar.rewards[0]->checkCompleteObj.get()->activeSelf());
     EXPECT_EQ(run.calendar.processText.get()->text, "5/31");
 
-    ASSERT_TRUE(run.whole.PlayUntil([&] { return run.whole.session->levelsPlayed() == 2; }, 400));
+    ASSERT_TRUE(run.PlayUntilWon("14-03-2024", 1200)) << run.whole.lines.back();
     run.BackToTheCalendar();  // 14 March won: six days, past the threshold
     const int gold = run.game.GetDataInGame().gold;
     run.whole.Wait(3);

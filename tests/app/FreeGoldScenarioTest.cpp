@@ -21,7 +21,10 @@ struct FreeGold : ::testing::Test {
     GameManager& game = *GameManager::Instance(whole.scene);
     PopupManager& popups = *PopupManager::Instance(whole.scene);
 
-    FreeGold() { whole.Wait(1.5f); }  // the menu comes in
+    FreeGold() {
+        EXPECT_TRUE(whole.CloseDailyBonus());
+        whole.Wait(1.5f);  // the menu comes in
+    }
     bool OfferOpen() const { return popups.IsPopupOpen() && popups.LastPopupOpen() == "freegold"; }
     void OpenOffer() {
         ASSERT_TRUE(whole.TapButton("Gold"));
@@ -98,6 +101,7 @@ TEST_F(FreeGold, ADeclinedOrUnansweredVideoPaysNothingAndTheOfferStaysUsable) {
     for (const bool answered : {true, false}) {
         SCOPED_TRACE(answered ? "declined" : "never answered");
         WholeGame whole{1};
+        EXPECT_TRUE(whole.CloseDailyBonus());
         whole.Wait(1.5f);
         GameManager& game = *GameManager::Instance(whole.scene);
         const PopupManager& popups = *PopupManager::Instance(whole.scene);

@@ -10,6 +10,7 @@
 #include "app/AutoPlayer.h"
 #include "app/GameLayout.h"
 #include "app/PlaySession.h"
+#include "app/screens/DailyBonusPopupLayout.h"
 #include "game/DataGameContainer.h"
 #include "game/GameManager.h"
 #include "runtime/core/Scene.h"
@@ -50,6 +51,7 @@ struct WholeGame : TestServices {
         session = layout.game->gameObject()->AddComponent<PlaySession>();
         session->levelsToPlay = levels;
         session->campaignLevel = campaignLevel;
+        layout.game->offerDailyBonus = !campaignLevel;  // as the program starts a level named to it
         session->onResultLine = [this](const std::string& line) { lines.push_back(line); };
     }
     ~WholeGame() {
@@ -107,6 +109,13 @@ struct WholeGame : TestServices {
         if (!button) return false;
         Tap(Canvas::Of(*button->gameObject())->ScreenBounds(*button->gameObject()).Center());
         return true;
+    }
+    // Closes the daily bonus a fresh save's first start offers, unclaimed, for tests about something else.
+    bool CloseDailyBonus() {
+        Wait(0.5f);
+        const bool closed = TapButton(kDailyBonusClose);
+        Wait(0.5f);
+        return closed;
     }
     void BackKey() {
         scene.input().BeginFrame();

@@ -33,7 +33,7 @@ expect 0 "" -- --headless --frames 5 --size 1080x1920 --data-dir "$work/data" --
 
 # The tour ends by itself, with a picture of every screen and popup it reached.
 expect 0 "" -- --headless --tour "$work/tour" --size 540x960 --data-dir "$work/tour-data" --seed 3
-for picture in menu tutorial game result-win result-win-gift result-loss advert-interstitial advert-rewarded gift-granted secondchance free-gold calendar; do
+for picture in daily-bonus menu tutorial game result-win result-win-gift result-loss advert-interstitial advert-rewarded gift-granted secondchance free-gold calendar; do
     [ -s "$work/tour/$picture.png" ] || { echo "FAIL: the tour made no $picture.png"; failures=$((failures + 1)); }
 done
 

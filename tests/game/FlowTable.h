@@ -79,6 +79,8 @@ struct FlowTable {
         popups = scene.CreateObject("PopupManager")->AddComponent<PopupManager>();
         result = PopupFrame::Create<ShownPopup>(*popupRoot, "Result", {800, 900});
         popups->popupInfos.push_back({"result", result});
+        dailyBonus = PopupFrame::Create<ShownPopup>(*popupRoot, "Daily Bonus", {800, 600});
+        popups->popupInfos.push_back({GameManager::kDailyBonusPopup, dailyBonus});
 
         GameObject* managers = scene.CreateObject("Managers");
         managers->SetActive(false);
@@ -133,6 +135,7 @@ struct FlowTable {
     SoundManager* sounds = nullptr;
     PopupManager* popups = nullptr;
     ShownPopup* result = nullptr;
+    ShownPopup* dailyBonus = nullptr;  // stands for the daily bonus, which a new player's first start opens
     std::vector<std::array<int, 3>> results;
 
   private:

@@ -12,12 +12,16 @@
 
 #include "LayoutText.h"
 #include "TestServices.h"
+#include "app/screens/DailyBonusPopupLayout.h"
+#include "app/screens/IconSprites.h"
 #include "app/screens/LayoutKit.h"
 #include "app/screens/NoticeLayout.h"
 #include "app/screens/PlayScreens.h"
 #include "app/screens/ResultPopupLayout.h"
 #include "game/DataGameContainer.h"
 #include "game/GameManager.h"
+#include "popups/DailyBonusItem.h"
+#include "popups/DailyBonusPopup.h"
 #include "popups/ResultPopup.h"
 #include "runtime/core/Scene.h"
 #include "runtime/render/FontLibrary.h"
@@ -75,6 +79,7 @@ struct Pictures : TestServices {
 
         scene.CreateObject("DataGameContainer")->AddComponent<DataGameContainer>();
         game = scene.CreateObject("GameManager")->AddComponent<GameManager>();
+        game->offerDailyBonus = false;  // shown where a picture asks for it
         game->dataInGame.gold = 1250;
         game->dataInGame.tutorial = false;
 
@@ -93,6 +98,8 @@ struct Pictures : TestServices {
         RegisterPlayScreens(*screens, built);
         popups = scene.CreateObject("PopupManager")->AddComponent<PopupManager>();
         popups->popupInfos.push_back({"result", BuildResultPopup(scene, *popupCanvas)});
+        dailyBonus = BuildDailyBonusPopup(*popupCanvas);
+        popups->popupInfos.push_back({GameManager::kDailyBonusPopup, dailyBonus});
         BuildNotice(*Stretched(*MakeCanvas(scene, "Notices", 30), "Notices"), *game);
         scene.Step(kFrame);
     }
@@ -187,6 +194,7 @@ struct Pictures : TestServices {
     GameManager* game = nullptr;
     ScreenManager* screens = nullptr;
     PopupManager* popups = nullptr;
+    DailyBonusPopup* dailyBonus = nullptr;
 };
 
 struct ScreenSize {
@@ -289,6 +297,35 @@ TEST_P(ScreenPictures, TheMenuAndTheResultFitInEveryLanguage) {
         p.Advance(1);
         p.Save("result_loss_" + tag);
         p.HideResult();
+    }
+}
+
+// The daily bonus on its fourth day in every shipped language: nine tiles in one row inside the screen, each
+// caption inside its tile (screen_daily_bonus_lang0_1080x1920.png, ...).
+TEST_P(ScreenPictures, TheDailyBonusFitsInEveryLanguage) {
+    Pictures p(*fonts, GetParam().width, GetParam().height);
+    p.LoadShippedLanguages();
+    const auto coin = Share(CoinIcon(96)), undo = Share(UndoIcon(96));
+    for (int d = 0; d < 9; ++d)
+        p.game->dataGifts.push_back(d % 3 == 1 ? DataGift{"Undo", 1, undo, 1}
+                                               : DataGift{"Gold", 0, coin, 100});
+    p.game->dataInGame.currentDailyBonus = 3;
+    p.screens->Show("menu", false, true);
+    p.popups->Show(GameManager::kDailyBonusPopup);
+    p.Advance(0.6f);
+    ASSERT_EQ(p.dailyBonus->dailyBonusItems.size(), 9u);
+    const GameObject& panel = *p.dailyBonus->animContainer.get();
+    const Rect bounds = Canvas::Of(panel)->ScreenBounds(panel);
+    EXPECT_GE(bounds.x, 0);
+    EXPECT_LE(bounds.xMax(), static_cast<float>(GetParam().width));
+    for (int language = 0; language < static_cast<int>(p.game->languageDataList.size()); ++language) {
+        p.game->UpdateLanguage(language);
+        // The tiles read the language as they are set up, which a player's start does once.
+        for (int d = 0; d < 9; ++d)
+            p.dailyBonus->dailyBonusItems[static_cast<std::size_t>(d)]->Setup(
+                d, p.game->dataGifts[static_cast<std::size_t>(d)]);
+        p.Advance(0.1f);
+        p.Save("daily_bonus_lang" + std::to_string(language));
     }
 }
 
