@@ -124,6 +124,7 @@ TEST(CalendarScenario, ANewPlayerOpensTheDailyChallengePlaysTwoDaysAndFindsThemK
     EXPECT_EQ(run.calendar.monthText.get()->text, "April 2024");
     EXPECT_FALSE(run.PlayShown());
     EXPECT_FALSE(run.calendar.calendarItems[1]->CanClick);  // 1 April 2024, a Monday: the second cell
+    EXPECT_EQ(run.game.DailyDayKey, "01-04-2024");          // a day the month shows, not the empty first cell
     ASSERT_TRUE(run.whole.TapButton("Prev Month"));
     run.whole.Wait(0.5f);
     EXPECT_TRUE(run.PlayShown());
