@@ -44,6 +44,8 @@ TEST(StartUp, EmptyStoreLoadsTheListsShowsTheBannerAndMakesANewPlayer) {
     expected.limitYearCalendar = 2024;
     EXPECT_EQ(table.Manager().GetDataInGame(), expected);
     for (const auto& level : table.Normal()) EXPECT_EQ(level->levelStats, LevelStats{}) << level->id;
+    EXPECT_TRUE(table.dailyBonus->isShowing);  // a new player's first start offers the first gift
+    EXPECT_EQ(table.popups->PopupOpen, std::vector<std::string>{GameManager::kDailyBonusPopup});
 }
 
 TEST(StartUp, TestModeStartsWithEveryCampaignLevelWonWithOneOrTwoStars) {
