@@ -11,6 +11,8 @@
 #include "board/PlayingManager.h"
 #include "board/TileLock.h"
 #include "board/TileObj.h"
+#include "daily/CalendarItem.h"
+#include "daily/CalendarScreen.h"
 #include "game/BoosterManager.h"
 #include "game/GameManager.h"
 #include "popups/ResultPopup.h"
@@ -23,6 +25,7 @@
 #include "ui/Popup.h"
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
+#include "ui/screens/MenuScreen.h"
 
 namespace tritile {
 
@@ -221,7 +224,12 @@ bool AutoPlayer::PressInterface(Scene& scene, Input& input, double now) {
                 PressableButton(scene, "Watch Video"))
                 wanted = "Watch Video";
             else
-                wanted = PressableButton(scene, "Next") && !homeAfterResult ? "Next" : "Home";
+                // Off to the daily challenge, a campaign result goes home, where the calendar is.
+                wanted =
+                    PressableButton(scene, "Next") && !homeAfterResult &&
+                            !(playDaily && GameManager::Instance(scene)->GetGameMode() == GameMode::NORMAL)
+                        ? "Next"
+                        : "Home";
         } else if (top == GameManager::kDailyBonusPopup) {
             // Today's gift is taken; with none to take (fewer gifts than days) the offer is closed.
             wanted = PressableButton(scene, kDailyBonusClaim) ? kDailyBonusClaim : kDailyBonusClose;
@@ -239,7 +247,9 @@ bool AutoPlayer::PressInterface(Scene& scene, Input& input, double now) {
             wanted = top == "setting" ? "Close Settings" : "Close Language";
         }
     } else if (screens && screens->CurrentScreenId() == "menu") {
-        wanted = "Play";
+        wanted = playDaily && DailyChallengeOpen(scene) ? "Daily Challenge" : "Play";
+    } else if (playDaily && screens && screens->CurrentScreenId() == "calendar") {
+        return PressCalendar(scene, input, now);
     }
     if (wanted.empty()) {
         waitingFor_.clear();
@@ -247,19 +257,60 @@ bool AutoPlayer::PressInterface(Scene& scene, Input& input, double now) {
     }
     Button* button = PressableButton(scene, wanted);
     if (!button) return true;  // the interface is busy; the board is not the place to tap
+    return PressWhenRead(input, now, wanted, *button->gameObject());
+}
+
+bool AutoPlayer::PressWhenRead(Input& input, double now, const std::string& wanted,
+                               const GameObject& target) {
     if (wanted != waitingFor_) {
         waitingFor_ = wanted;
         seenSince_ = now;
     }
     if (now - seenSince_ < (wanted == "Next" || wanted == "Home" ? resultReadDelay : readDelay)) return true;
-    const Canvas* canvas = Canvas::Of(*button->gameObject());
+    const Canvas* canvas = Canvas::Of(target);
     if (!canvas) return true;
-    Press(input, canvas->ScreenBounds(*button->gameObject()).Center(), now);
+    Press(input, canvas->ScreenBounds(target).Center(), now);
     if (wanted == "Watch Video") giftAsked_ = now;
     if (wanted == "Next" || wanted == "Home") resultLeft_ = true;
     waitingFor_.clear();
     nextTap_ = now + tapInterval;
     return true;
+}
+
+bool AutoPlayer::DailyChallengeOpen(Scene& scene) {
+    const MenuScreen* menu = scene.FindComponent<MenuScreen>();
+    const GameObject* lock = menu ? menu->dailyChallengeLockedObj.get() : nullptr;
+    return menu && (!lock || !lock->activeSelf());
+}
+
+int AutoPlayer::ChooseDay(const CalendarScreen& calendar) {
+    const auto today = std::chrono::floor<std::chrono::days>(calendar.Now());
+    const auto& cells = calendar.calendarItems;
+    auto open = [&cells](int p) {
+        const CalendarItem* cell = cells[static_cast<std::size_t>(p)].get();
+        return cell && cell->calendarItemData && cell->CanClick && !cell->calendarItemData->complete;
+    };
+    int todayCell = -1;
+    for (int p = 0; p < static_cast<int>(cells.size()); ++p)
+        if (const CalendarItem* cell = cells[static_cast<std::size_t>(p)].get();
+            cell && cell->calendarItemData &&
+            std::chrono::floor<std::chrono::days>(cell->GetDateTime) == today)
+            todayCell = p;
+    if (todayCell < 0) return calendar.currentSelect;  // another month: what it selected
+    for (int p = todayCell; p >= 0; --p)
+        if (open(p)) return p;
+    return todayCell;  // every day done: today once more
+}
+
+bool AutoPlayer::PressCalendar(Scene& scene, Input& input, double now) {
+    const CalendarScreen* calendar = scene.FindComponent<CalendarScreen>();
+    const Button* play = PressableButton(scene, "Play Daily");
+    if (!calendar || !play) return true;  // the win and its reward are still being shown
+    const int day = ChooseDay(*calendar);
+    if (day < 0 || day >= static_cast<int>(calendar->calendarItems.size())) return true;
+    if (day == calendar->currentSelect) return PressWhenRead(input, now, "Play Daily", *play->gameObject());
+    const CalendarItem* cell = calendar->calendarItems[static_cast<std::size_t>(day)].get();
+    return PressWhenRead(input, now, "Day " + cell->DayData, *cell->gameObject());
 }
 
 void AutoPlayer::Feed(Scene& scene, Input& input) {

@@ -14,6 +14,8 @@ class Scene;
 class Input;
 class TileObj;
 class Button;
+class CalendarScreen;
+class GameObject;
 
 class AutoPlayer {
   public:
@@ -27,8 +29,12 @@ class AutoPlayer {
     float stuckSeconds = 15.f;
     // Seconds the bot waits for the gift box's video to pay out before it goes on without the gift.
     float giftPatience = 10.f;
-    bool playToLose = false;                         // fills the tray with faces that cannot finish
-    bool homeAfterResult = false;                    // Home on the result popup, not Next
+    bool playToLose = false;       // fills the tray with faces that cannot finish
+    bool homeAfterResult = false;  // Home on the result popup, not Next
+    // Plays the daily challenge: from the menu to the calendar, today's day (or the latest open one before
+    // it), Play, and back to the calendar. While the challenge is locked it plays the campaign to open it,
+    // going home after each result.
+    bool playDaily = false;
     std::function<void(const std::string&)> onLine;  // says when the bot takes the player home
 
     // Presses or releases the pointer when it is time to. Idle while the board is dealing or a level is over.
@@ -39,6 +45,10 @@ class AutoPlayer {
     // next pick would fill the tray, hint when nothing on the board completes, shuffle when nothing is free.
     // Only a booster that is unlocked and owned, or affordable with gold.
     static std::string ChooseBooster(Scene& scene);
+    // The cell the daily bot plays: today unless won, else the latest day before it still open, else today.
+    static int ChooseDay(const CalendarScreen& calendar);
+    // The menu's daily-challenge button is unlocked.
+    static bool DailyChallengeOpen(Scene& scene);
     // An active button of that name a player could press now, or none.
     static Button* PressableButton(Scene& scene, const std::string& name);
     // Closes every popup and shows the main menu: the bot's way out where the interface offers none. Replays
@@ -53,6 +63,10 @@ class AutoPlayer {
     // The interface's next step, if any: Play on the menu, Next (or Home after a loss) on the result popup.
     bool PressInterface(Scene& scene, Input& input, double now);
     void Press(Input& input, Vec2 at, double now);
+    // Presses `target` once `wanted` has been on screen for the read delay.
+    bool PressWhenRead(Input& input, double now, const std::string& wanted, const GameObject& target);
+    // On the calendar: selects the day to play, then presses Play.
+    bool PressCalendar(Scene& scene, Input& input, double now);
     // Nothing pressed for a while: the back key first, then the menu.
     bool Unstick(Scene& scene, Input& input, double now);
     void GoHome(Scene& scene, double now, const std::string& why);

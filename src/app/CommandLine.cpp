@@ -61,6 +61,7 @@ std::string CommandLine::Usage() {
            "  --level N            start campaign level N at once\n"
            "  --daily N            start daily challenge level N at once\n"
            "  --autoplay N         a bot plays N levels from the furthest one, by tapping\n"
+           "  --autoplay-daily N   a bot plays N daily challenges from the calendar\n"
            "  --screenshots DIR    the bot's pictures: each level mid-way and at its end\n"
            "  --tour DIR           a picture of every screen and popup, as a player reaches them\n"
            "  --demo               the runtime's demo scene\n"
@@ -132,13 +133,19 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                 return std::nullopt;
             }
             cl.seed = seed;
-        } else if (a == "--level" || a == "--daily" || a == "--autoplay") {
+        } else if (a == "--level" || a == "--daily" || a == "--autoplay" || a == "--autoplay-daily") {
             if (!value(v)) return std::nullopt;
             int n = 0;
             if (!ParseNumber(v, n) || n < 1) {
                 error = a + " wants a whole number of at least 1, not '" + v + "'";
                 return std::nullopt;
             }
+            const bool bot = a == "--autoplay" || a == "--autoplay-daily";
+            if (bot && cl.autoplay) {
+                error = "--autoplay and --autoplay-daily: one bot at a time";
+                return std::nullopt;
+            }
+            cl.autoplayDaily = a == "--autoplay-daily" || cl.autoplayDaily;
             (a == "--level" ? cl.level : a == "--daily" ? cl.daily : cl.autoplay) = n;
         } else if (a == "--screenshots") {
             if (!value(cl.screenshotsDir)) return std::nullopt;
@@ -186,6 +193,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
     }
     if (!cl.tourDir.empty() && (cl.level || cl.daily || cl.autoplay)) {
         error = "--tour starts at the menu and plays by itself: not with --level, --daily or --autoplay";
+        return std::nullopt;
+    }
+    if (cl.autoplayDaily && (cl.level || cl.daily)) {
+        error = "--autoplay-daily starts at the menu: not with --level or --daily";
         return std::nullopt;
     }
     if (cl.level && cl.daily) {

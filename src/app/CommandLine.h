@@ -26,6 +26,7 @@ struct CommandLine {
     std::optional<int> level;     // start campaign level N (from 1) at once
     std::optional<int> daily;     // start daily level N (from 1) at once
     std::optional<int> autoplay;  // a bot plays N levels
+    bool autoplayDaily = false;   // ... N daily challenges, from the calendar
     std::string screenshotsDir;   // the bot's pictures of each level
     std::string tourDir;          // a picture of every screen and popup, reached as a player reaches them
     bool demo = false;            // the runtime's demo scene instead of the game

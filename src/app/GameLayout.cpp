@@ -7,6 +7,7 @@
 #include "app/BoardFraming.h"
 #include "app/TrayVisual.h"
 #include "app/screens/BoosterLayout.h"
+#include "app/screens/CalendarScreenLayout.h"
 #include "app/screens/DailyBonusPopupLayout.h"
 #include "app/screens/FreeGoldPopupLayout.h"
 #include "app/screens/GiftLayout.h"
@@ -20,6 +21,7 @@
 #include "app/screens/ThemeScreenLayout.h"
 #include "board/PlayingManager.h"
 #include "board/TileImageData.h"
+#include "daily/CalendarScreen.h"
 #include "game/AssetManager.h"
 #include "game/BoosterManager.h"
 #include "game/DataGameContainer.h"
@@ -201,6 +203,10 @@ GameLayout BuildGameLayout(Scene& scene) {
     RegisterPlayScreens(*screenManager, screens);
     screenManager->screens.emplace_back(BuildThemeScreen(*screenLayer, *assets));
     BuildThemesButton(*screens.menu->gameObject());
+    screenManager->screens.emplace_back(BuildCalendarScreen(scene, *screenLayer));
+    // Month rewards at 5 and 15 won days; the month's own length joins as the third.
+    game->DAY_COMPLETED_EARN_REWARD_CALENDAR = {5, 15};
+    game->GOLD_REWARD_DAILY = {50, 100, 250};
     auto* popups = managers->AddComponent<PopupManager>();
     popups->popupInfos.push_back({"result", BuildResultPopup(scene, *popupLayer)});
     popups->popupInfos.push_back({kFreeGoldPopupId, BuildFreeGoldPopup(*popupLayer, *game)});
@@ -216,7 +222,7 @@ GameLayout BuildGameLayout(Scene& scene) {
     BuildBoosterButtons(*screens.game->gameObject(), *highlightLayer, *boosters, *game);
     BuildGifts(*Stretched(*ui, "Flying Icons"), *game, *assets);  // gold flies over the popups
     BuildNotice(*Stretched(*ui, "Notices"), *game);               // over the popups
-    ButtonTarget::DropUnreachable(scene);  // the screens still to come, and the rating without its link
+    ButtonTarget::DropUnreachable(scene);                         // the rating without its link
     auto* framing = managers->AddComponent<BoardFraming>();
     framing->camera = camera;
     framing->canvas = ui->GetComponent<Canvas>();

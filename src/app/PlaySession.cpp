@@ -3,6 +3,7 @@
 #include "app/screens/FreeGoldPopupLayout.h"
 
 #include "common/GameMode.h"
+#include "daily/CalendarScreen.h"
 #include "game/BoosterManager.h"
 #include "game/DataGameContainer.h"
 #include "game/GameManager.h"
@@ -61,6 +62,14 @@ bool PlaySession::Overdue() const {
 }
 
 bool PlaySession::CountPlayed() {
+    if (countDailyOnly && game_.get()->GetGameMode() != GameMode::DAILY) {
+        // Levels on the way to the daily challenge; a run whose challenge never opens still ends.
+        if (++onTheWay_ < mostOnTheWay) return false;
+        if (onResultLine)
+            onResultLine("bot: no daily challenge after " + std::to_string(onTheWay_) + " levels");
+        if (onFinished) onFinished();
+        return true;
+    }
     ++played_;
     if (levelsToPlay <= 0 || played_ < levelsToPlay) return false;
     if (onFinished) onFinished();
@@ -84,6 +93,7 @@ void PlaySession::Start() {
     StartRoutine(WatchPopups());
     StartRoutine(WatchGift());
     StartRoutine(WatchFreeGold());
+    StartRoutine(WatchCalendar());
     StartRoutine(WatchDailyBonus());
 }
 
@@ -151,6 +161,28 @@ Routine PlaySession::WatchFreeGold() {
         return PopupOnTop(kFreeGoldPopupId) && offer && !offer->isPlayingAnimation;
     }};
     if (onMoment) onMoment("free-gold");
+}
+
+Routine PlaySession::WatchCalendar() {
+    const CalendarScreen* calendar = scene().FindComponent<CalendarScreen>();
+    if (!calendar) co_return;
+    bool rewardPictured = false;
+    for (;;) {
+        co_await WaitUntil{[this, calendar] {
+            const GameObject* play = calendar->buttonPlay.get();
+            return OnScreen(scene(), "calendar") &&
+                   (calendar->calendarReward || (play && play->activeSelf()));
+        }};
+        if (calendar->calendarReward && !rewardPictured) {
+            co_await Wait(kRewardFlying);
+            rewardPictured = true;
+            if (OnScreen(scene(), "calendar") && onMoment) onMoment("month-reward");
+            continue;
+        }
+        co_await Wait(1.f);  // the screen's entrance has played
+        if (OnScreen(scene(), "calendar") && onMoment) onMoment("calendar");
+        co_await WaitUntil{[this] { return !OnScreen(scene(), "calendar"); }};
+    }
 }
 
 void PlaySession::OnDestroy() {

@@ -23,13 +23,15 @@ class PlaySession : public MonoHandler {
     std::optional<int> campaignLevel;  // from 1
     std::optional<int> dailyLevel;     // from 1
     int levelsToPlay = 0;              // 0: play on until the window closes
+    bool countDailyOnly = false;       // levelsToPlay counts daily levels; campaign ones are on the way
+    int mostOnTheWay = 60;             // ... and after this many the run ends: the challenge never opened
     float resultReadTime = 4.5f;       // seconds for the result popup's stars to land before its picture
     long frameBudget = 36000;          // frames from one level's end to the next one's (ten minutes at 60)
     std::function<void(const std::string&)> onResultLine;
     std::function<void()> onFinished;
     std::function<void()> onGaveUp;  // after a "given up" line: someone should take the player home
     // Called with a picture's name: "menu", "tutorial", "level-3-mid", "level-3-end", "result-level-3",
-    // "daily-2-mid", "gift-granted", "free-gold"...
+    // "daily-2-mid", "gift-granted", "free-gold", "calendar", "month-reward"...
     std::function<void(const std::string& name)> onMoment;
 
     int levelsPlayed() const { return played_; }
@@ -57,6 +59,10 @@ class PlaySession : public MonoHandler {
     static constexpr float kGiftFlying = 0.95f;  // after the grant: the gift halfway to where it goes
     bool introduced_ = false, offered_ = false;  // pictured already
     std::string LevelName() const;
+    // The calendar each time it settles with Play on show (the last picture stays), and once a month reward
+    // being granted, its gold on the way.
+    Routine WatchCalendar();
+    static constexpr float kRewardFlying = 1.6f;  // after the reward step: the tick burst, the gold in flight
     // Counts a level as played; true when that was the last one to play.
     bool CountPlayed();
     bool InPlay() const;   // a level's board is dealt and on screen
@@ -66,6 +72,7 @@ class PlaySession : public MonoHandler {
     Ref<GameManager> game_;
     int subscription_ = 0;
     int played_ = 0;
+    int onTheWay_ = 0;  // campaign levels played while only daily ones count
     bool resultIn_ = false;
     std::int64_t begun_ = 0;
     bool started_ = false, gaveUp_ = false;

@@ -108,6 +108,8 @@ std::optional<int> RunScene::Build(ProgramServices& s) {
                 bot->onLine = PrintLine;
                 bot->playToLose = options.bot == BotStyle::Lose;
                 bot->homeAfterResult = options.bot == BotStyle::Home;
+                bot->playDaily = options.autoplayDaily;
+                session->countDailyOnly = options.autoplayDaily;
                 session->onGaveUp = [this] { bot->RequestMenu(); };
             }
             if (!options.tourDir.empty()) tour = StartTour(options.tourDir, pendingShot, sessionDone);

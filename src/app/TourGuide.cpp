@@ -169,6 +169,29 @@ void TourGuide::Themes(Scene& scene, Input& input, double now) {
     if (pictured_ == 1 && now - since_ >= settle) {
         Picture("themes");
     } else if (pictured_ == 2 && Tap(scene, input, "Back")) {
+        Next(Step::Calendar, now);
+    }
+}
+
+void TourGuide::Calendar(Scene& scene, Input& input, double now) {
+    if (pictured_ == 0) {
+        if (OnScreen(scene, "calendar")) {
+            if (now - since_ >= settle) Picture("calendar");
+            return;
+        }
+        since_ = now;
+        if (calendarAsked_ || !OnScreen(scene, "menu")) return;
+        calendarAsked_ = true;
+        // The tour's player has played two levels, and the challenge opens further on: the tour opens the
+        // calendar itself then, as the menu's button will.
+        if (AutoPlayer::DailyChallengeOpen(scene))
+            Tap(scene, input, "Daily Challenge");
+        else if (ScreenManager* screens = ScreenManager::Instance(scene))
+            screens->Show("calendar");
+    } else if (pictured_ == 1 && Tap(scene, input, "Back")) {
+        ++pictured_;
+        since_ = now;
+    } else if (pictured_ == 2 && OnScreen(scene, "menu") && now - since_ >= settle) {
         Next(Step::Done, now);
         if (onFinished) onFinished();
     }
@@ -328,6 +351,9 @@ void TourGuide::Feed(Scene& scene, Input& input) {
             return;
         case Step::Themes:
             Themes(scene, input, now);
+            return;
+        case Step::Calendar:
+            Calendar(scene, input, now);
             return;
         case Step::Done:
             return;

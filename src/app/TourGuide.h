@@ -5,9 +5,10 @@
 // gift box, the rewarded video the box asks for, the gift it grants, the settings the pause button opens
 // during play, the second chance offered when the tray fills (declined), a lost result, home again, the
 // free-gold offer that a tap on the gold display opens there, the settings from the menu with the language
-// list and the rating request they lead to, the level select's first and a middle page, and the themes
-// screen. It plays through the pointer like the bot (the bot wins the first level for it, then loses the
-// second on purpose). The frame loop feeds it before each frame, as it feeds the bot.
+// list and the rating request they lead to, the level select's first and a middle page, the themes
+// screen and the daily challenge's calendar. It plays through the pointer like the bot (the bot wins the
+// first level for it, then loses the second on purpose). The frame loop feeds it before each frame, as it
+// feeds the bot.
 //
 // Later screens join the tour here: one more step, one more picture name.
 #include <cstddef>
@@ -53,6 +54,7 @@ class TourGuide {
         Settings,
         Levels,
         Themes,
+        Calendar,
         Done
     };
     // A popup reached by a button: pressed, pictured once settled, then closed by its own button. No
@@ -79,6 +81,8 @@ class TourGuide {
     void Visits(Scene& scene, Input& input, double now, const Visit (&visits)[N], Step then);
     // The level select from the menu: its first page, a middle page reached by its next button, then back.
     void Levels(Scene& scene, Input& input, double now);
+    // The daily challenge's calendar, from the menu: pictured once settled, then back to the menu.
+    void Calendar(Scene& scene, Input& input, double now);
     // The daily bonus over the menu: pictured once settled, then claimed; true while it is on display.
     bool DailyBonus(Scene& scene, Input& input, double now);
     // The themes screen from the menu: pictured once settled, then left by its back button.
@@ -98,6 +102,7 @@ class TourGuide {
     bool offerPictured_ = false;
     std::size_t visit_ = 0;  // of the current step's visits
     int visitPhase_ = 0;
+    bool calendarAsked_ = false;
     bool bonusPictured_ = false, bonusClaimed_ = false;
     std::optional<Vec2> pressedAt_;
     AutoPlayer bot_;

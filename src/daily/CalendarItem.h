@@ -6,9 +6,16 @@
 #include <string>
 
 #include "game/CalendarItemData.h"
+#include "runtime/core/Math.h"
+#include "runtime/core/Ref.h"
 #include "ui/UIHandler.h"
 
 namespace tritile {
+
+class CalendarScreen;
+class CanvasGroup;
+class GameObject;
+class Text;
 
 class CalendarItem : public UIHandler {
   public:
@@ -18,6 +25,32 @@ class CalendarItem : public UIHandler {
     std::string DayData;                       // the day key
     std::chrono::local_seconds GetDateTime{};  // midnight at the start of the day
     bool CanClick = false;                     // the day is today or earlier
+
+    // The cell's look, set in the layout.
+    Ref<GameObject> completeObj;  // the tick, shown in place of the number on a won day
+    Ref<GameObject> canPressObj;  // the tile under a day that can be pressed
+    Ref<GameObject> currentObj;   // the selection
+    Ref<GameObject> todayObj;     // the ring round today
+    Color colorNormal = Color::White();
+    Color colorSelected = Color::White();
+    Color colorLocked = Color::White();
+    Ref<Text> dayInMonth;
+    Ref<CanvasGroup> canvasGroup;  // opacity and input of the whole cell
+    Ref<GameObject> starPoint;
+    int position = 0;  // in the grid, 0 to 41
+    Ref<CalendarScreen> calendarScreen;
+
+    std::string DayInfor() const;  // the day number's text
+    GameObject* GetStarPoint() const { return starPoint.get(); }
+    // Shows day `day` of the month of `dateTime` at grid position `position`: its number, or its tick once
+    // won; locked, drawn in the locked colour and deaf to presses, while it lies ahead of now; today ringed.
+    void Setup(int position, int day, std::chrono::local_seconds dateTime, CalendarScreen& calendarScreen);
+    // An empty cell is transparent and takes no input; either way the record is dropped.
+    void VisibleObj(bool visible);
+    void VisibleCompleteObj(bool visible);
+    void VisibleCurrent(bool visible);
+    // A press selects the day, unless it is locked.
+    void OnEventPlayClicked();
 
     // The day key of a date, the same text as the hub's day key.
     static std::string GetName(int day, int month, int year) { return DayKey(day, month, year); }

@@ -147,9 +147,9 @@ TEST(GameLayout, StarMarkersStandOnTheirStarTimes) {
     }
 }
 
-// Until the game has its calendar, the daily result's buttons lead home: the bot goes on from the menu with
-// the campaign, and never has to find its own way back.
-TEST(BotScenario, AfterADailyResultThePlayerIsTakenHome) {
+// A daily result leads back to the calendar, where a bot playing the campaign presses nothing: it leaves by
+// the back key, which the calendar answers with the menu, and goes on with the campaign from there.
+TEST(BotScenario, AfterADailyResultACampaignBotLeavesTheCalendarByTheBackKey) {
     WholeGame game(2);
     game.session->dailyLevel = 1;
     game.bot.onLine = [&game](const std::string& line) { game.lines.push_back(line); };
@@ -157,6 +157,7 @@ TEST(BotScenario, AfterADailyResultThePlayerIsTakenHome) {
     ASSERT_EQ(game.lines.size(), 2u) << (game.lines.empty() ? "" : game.lines.back());
     EXPECT_EQ(game.lines[0].rfind("daily 1: won", 0), 0u) << game.lines[0];
     EXPECT_EQ(game.lines[1].rfind("level 1: won", 0), 0u) << game.lines[1];
+    EXPECT_TRUE(game.log.Contains("Failse Win Game 1"));  // the calendar's answer to the back key
     EXPECT_FALSE(game.log.Contains("No Screen exists") || game.log.Contains("Could not find screen"));
 }
 

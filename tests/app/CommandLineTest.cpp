@@ -27,6 +27,11 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(play->daily, 4);
     EXPECT_EQ(play->autoplay, 3);
     EXPECT_EQ(play->screenshotsDir, "shots");
+    EXPECT_FALSE(play->autoplayDaily);
+    auto daily = CommandLine::Parse({"--autoplay-daily", "2"}, error);
+    ASSERT_TRUE(daily) << error;
+    EXPECT_EQ(daily->autoplay, 2);
+    EXPECT_TRUE(daily->autoplayDaily);
     auto tour =
         CommandLine::Parse({"--tour", "pictures", "--size", "1080x2340", "--language", "pt-BR"}, error);
     ASSERT_TRUE(tour) << error;
@@ -61,7 +66,11 @@ TEST(CommandLine, RejectsBadInputWithAMessage) {
                                                        {"--language"},
                                                        {"--language", ""},
                                                        {"--language", "de", "--record", "r.rec"},
-                                                       {"--language", "de", "--replay", "r.rec"}};
+                                                       {"--language", "de", "--replay", "r.rec"},
+                                                       {"--autoplay-daily", "0"},
+                                                       {"--autoplay", "1", "--autoplay-daily", "2"},
+                                                       {"--autoplay-daily", "1", "--daily", "2"},
+                                                       {"--tour", "t", "--autoplay-daily", "2"}};
     for (const auto& args : bad) {
         std::string error;
         EXPECT_FALSE(CommandLine::Parse(args, error)) << args[0];

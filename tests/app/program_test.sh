@@ -33,7 +33,7 @@ expect 0 "" -- --headless --frames 5 --size 1080x1920 --data-dir "$work/data" --
 
 # The tour ends by itself, with a picture of every screen and popup it reached.
 expect 0 "" -- --headless --tour "$work/tour" --size 540x960 --data-dir "$work/tour-data" --seed 3
-for picture in daily-bonus menu tutorial game setting-game result-win result-win-gift result-loss advert-interstitial advert-rewarded gift-granted secondchance free-gold setting-menu language rate levels levels-middle themes; do
+for picture in daily-bonus menu tutorial game setting-game result-win result-win-gift result-loss advert-interstitial advert-rewarded gift-granted secondchance free-gold setting-menu language rate levels levels-middle themes calendar; do
     [ -s "$work/tour/$picture.png" ] || { echo "FAIL: the tour made no $picture.png"; failures=$((failures + 1)); }
 done
 
@@ -43,6 +43,17 @@ expect 0 "level 2: won" -- --headless --autoplay 2 --size 540x960 --data-dir "$w
 for picture in menu tutorial level-1-mid level-1-end result-level-1 gift-granted free-gold level-2-end; do
     [ -s "$work/shots/$picture.png" ] || { echo "FAIL: --screenshots made no $picture.png"; failures=$((failures + 1)); }
 done
+
+# The daily bot opens the challenge by playing the campaign, then plays two days from the calendar: today,
+# then the day before it.
+out=$(timeout 600 "$bin" --headless --autoplay-daily 2 --today 2024-03-20 --seed 5 --size 540x960 \
+    --data-dir "$work/daily-bot" --screenshots "$work/daily-shots" 2>&1)
+got=$?
+if [ "$got" != 0 ] || [ "$(grep -c '^daily [0-9]*: won' <<<"$out")" != 2 ] || ! grep -q "^level 6: won" <<<"$out"; then
+    echo "FAIL: --autoplay-daily 2 gave $got, output: $(grep -E '^(level|daily|bot)' <<<"$out")"
+    failures=$((failures + 1))
+fi
+[ -s "$work/daily-shots/calendar.png" ] || { echo "FAIL: --autoplay-daily made no calendar.png"; failures=$((failures + 1)); }
 
 # A save that is not a database is kept aside and the game starts afresh.
 echo "not a database" > "$work/data/save.db"

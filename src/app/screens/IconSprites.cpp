@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "app/screens/LayoutKit.h"
 #include "runtime/render/SurfaceOps.h"
 
 namespace tritile {
@@ -207,6 +208,33 @@ Sprite CalendarIcon(float size) {
                     return row == 1 && col == 2 ? Color::Hex(0xf5a623) : Color::Hex(0xcfd6de);
             }
         return Color::White();
+    });
+}
+
+Sprite CheckIcon(float size) {
+    return IconSprite(Key("check", size, Color::White()), {size, size}, [](Vec2 u) {
+        const float r = (u - Vec2{0.5f, 0.5f}).Length();
+        if (r > 0.47f) return Color::Clear();
+        if (r > 0.42f) return Color::Hex(0x2e7d3a);
+        if (SegmentDistance(u, {0.28f, 0.52f}, {0.44f, 0.67f}) <= 0.065f ||
+            SegmentDistance(u, {0.44f, 0.67f}, {0.73f, 0.35f}) <= 0.065f)
+            return Color::White();
+        return Lerp(palette::kGreenTop, palette::kGreenBottom, u.y);
+    });
+}
+
+Sprite GiftIcon(float size) {
+    return IconSprite(Key("gift", size, Color::White()), {size, size}, [](Vec2 u) {
+        const bool ribbon = std::abs(u.x - 0.5f) <= 0.07f;
+        // Two loops of the bow over the lid.
+        const bool bow = (u.y < 0.3f) && (std::abs((u - Vec2{0.37f, 0.2f}).Length() - 0.09f) <= 0.035f ||
+                                          std::abs((u - Vec2{0.63f, 0.2f}).Length() - 0.09f) <= 0.035f);
+        if (bow) return Color::Hex(0xffd45c);
+        if (InRoundedBox(u, {0.12f, 0.28f}, {0.88f, 0.44f}, 0.04f))
+            return ribbon ? Color::Hex(0xffd45c) : Color::Hex(0xef5a4c);
+        if (InRoundedBox(u, {0.18f, 0.44f}, {0.82f, 0.9f}, 0.04f))
+            return ribbon ? Color::Hex(0xf5b02e) : Lerp(Color::Hex(0xe94b3c), Color::Hex(0xb8352a), u.y);
+        return Color::Clear();
     });
 }
 

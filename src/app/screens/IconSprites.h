@@ -1,8 +1,9 @@
 #pragma once
 // The interface's small pictures, painted by code at whatever size they are shown: a gear, a pause sign, a
-// play arrow, a back arrow, a grid of levels, a chevron, a cross, a house, a padlock, a coin, a calendar page, the three boosters and the
-// tutorial's pointing hand. Each is described in unit coordinates (0 to 1 across, 0 to 1 down) by the colour
-// of each point, and painted with 4 x 4 samples a pixel, so any outline comes out smooth.
+// play arrow, a back arrow, a grid of levels, a chevron, a cross, a house, a padlock, a coin, a calendar
+// page, a tick, a gift, the three boosters and the tutorial's pointing hand. Each is described in unit
+// coordinates (0 to 1 across, 0 to 1 down) by the colour of each point, and painted with 4 x 4 samples a
+// pixel, so any outline comes out smooth.
 #include <functional>
 #include <string>
 
@@ -30,6 +31,8 @@ Sprite CoinIcon(float size);
 Sprite CalendarIcon(float size);
 // A thick chevron pointing right, or left: the level select's page buttons.
 Sprite ChevronIcon(float size, Color color, bool pointsRight);
+Sprite CheckIcon(float size);  // a green disc with a white tick: a completed day, a reached reward
+Sprite GiftIcon(float size);   // a red box with a gold ribbon: a month reward still to reach
 // The three boosters as round badges with a white sign: a curved arrow back (undo), a light bulb (hint) and
 // two crossing arrows (shuffle).
 Sprite UndoIcon(float size);
