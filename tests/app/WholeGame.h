@@ -26,7 +26,7 @@ namespace tritile::test {
 
 struct WholeGame : TestServices {
     AssetTextLoader assets{TRITILE_SOURCE_ASSETS};
-    NullBackend screen{{1080, 1920}};
+    NullBackend screen;
     std::vector<std::string> lines;
     LogCapture log;
     Scene scene{11};
@@ -36,10 +36,14 @@ struct WholeGame : TestServices {
     PlaySession* session = nullptr;
 
     // `simulatedAds`: the desktop's ad cards instead of the scripted service, drawn over the game.
-    // `saved`: what the store holds when the game starts.
+    // `saved`: what the store holds when the game starts. `size` and `fonts`: the screen laid out for, and
+    // the fonts its texts are measured with (none: an estimate).
     explicit WholeGame(int levels, std::optional<int> campaignLevel = {}, bool simulatedAds = false,
-                       const KeyValueStore::Entries& saved = {}) {
+                       const KeyValueStore::Entries& saved = {}, Vec2 size = {1080, 1920},
+                       FontLibrary* fonts = nullptr)
+        : screen(size, fonts) {
         scene.log().SetSink(log.AsSink());
+        scene.SetScreenSize(size);
         store.SetAll(saved);
         AdProvider* cards =
             simulatedAds ? scene.CreateObject("Ads")->AddComponent<SimulatedAdProvider>() : nullptr;

@@ -52,7 +52,7 @@ Text* CountBadge(GameObject& button, GameObject*& badge) {
     AddImage(*badge,
              Share(RoundedRectSprite(
                  {84, 56}, 28, Fill(palette::kGreenTop, palette::kGreenBottom, 4, palette::kGreenRim))));
-    return AddLabel(*Node(*badge, "Count", {0.5f, 0.5f}, {76, 48}, {0, 1}), "x0", 36, Color::White());
+    return AddLabel(*Node(*badge, "Count", {0.5f, 0.5f}, {76, 52}, {0, 1}), "x0", 36, Color::White());
 }
 
 // The price, a gold pill with a coin across the bottom edge.
@@ -62,7 +62,7 @@ Text* PriceBadge(GameObject& button, GameObject*& badge) {
              Share(RoundedRectSprite(
                  {120, 54}, 27, Fill(palette::kOrangeTop, palette::kOrangeBottom, 4, palette::kOrangeRim))));
     AddImage(*Node(*badge, "Coin", {0, 0.5f}, {40, 40}, {26, 0}), Share(CoinIcon(40)));
-    return AddLabel(*Node(*badge, "Gold", {0.5f, 0.5f}, {64, 46}, {18, 1}), "50", 34, Color::White());
+    return AddLabel(*Node(*badge, "Gold", {0.5f, 0.5f}, {64, 50}, {18, 1}), "50", 34, Color::White());
 }
 
 }  // namespace
@@ -121,8 +121,9 @@ TutorialBoosterPopup* BuildTutorialBoosterPopup(GameObject& canvas) {
     for (int i = 0; i < 3; ++i) {
         GameObject* infor = Stretched(panel, std::string(kNames[i]) + " Introduction");
         AddImage(*Node(*infor, "Icon", {0.5f, 0.5f}, {230, 230}, {0, 150}), BoosterIcon(i, 230));
-        Text* text = AddLabel(*Node(*infor, "Infor", {0.5f, 0.5f}, {700, 150}, {0, -60}), "", 44,
+        Text* text = AddLabel(*Node(*infor, "Infor", {0.5f, 0.5f}, {740, 190}, {0, -70}), "", 44,
                               palette::kInk, FontStyle::Regular);
+        text->wrap = true;  // on one line a long language would shrink it to half its size
         text->bestFit = true;
         popup->boosterInfors.emplace_back(infor);
         popup->inforTexts.emplace_back(text);

@@ -164,13 +164,13 @@ CalendarReward* BuildMarker(GameObject& track, float x) {
     AddImage(*tick, Share(CheckIcon(64)));
     reward->checkCompleteObj = tick;
     // The amount hides once reached, and its coin (a child, to its left) with it.
-    GameObject* gold = Node(*o, "Reward Gold", {0.5f, 0.5f}, {90, 48}, {22, 76});
+    GameObject* gold = Node(*o, "Reward Gold", {0.5f, 0.5f}, {90, 54}, {22, 76});
     Text* goldText = AddLabel(*gold, "0", 38, Color::White());
     goldText->alignment = TextAlign::MiddleLeft;
     goldText->wrap = false;
     AddImage(*Node(*gold, "Coin", {0, 0.5f}, {40, 40}, {-24, 0}), Share(CoinIcon(40)));
     reward->goldRewardText = goldText;
-    GameObject* days = Node(*o, "Days", {0.5f, 0.5f}, {100, 44}, {0, -74});
+    GameObject* days = Node(*o, "Days", {0.5f, 0.5f}, {100, 50}, {0, -74});
     reward->progressDayText = AddLabel(*days, "0", 36, Color::White());
     reward->goldPoint = o;
     return reward;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "LabelFit.h"
 #include "LayoutText.h"
 #include "TestServices.h"
 #include "app/screens/DailyBonusPopupLayout.h"
@@ -63,18 +64,10 @@ GameObject* MakeCanvas(Scene& scene, const char* name, int order) {
     return root;
 }
 
-// Whether the object is drawn at all: hidden screens and closed popups stay active but clear.
-bool Seen(const GameObject& object) {
-    for (const GameObject* o = &object; o; o = o->parent())
-        for (const CanvasGroup* group : o->GetComponents<CanvasGroup>())
-            if (group->enabled() && group->alpha <= 0) return false;
-    return true;
-}
-
 // The whole interface of a run at one screen size, with stand-ins for the board screen's title and time bar
 // (the game's layout builds those) so that the header reads as it will in play.
 struct Pictures : TestServices {
-    Pictures(FontLibrary& fonts, int width, int height) : backend(fonts, width, height) {
+    Pictures(FontLibrary& fonts, int width, int height) : backend(fonts, width, height), judge(fonts) {
         scene.log().SetSink(lines.AsSink());
         scene.SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
         AddLevels(12);
@@ -165,31 +158,9 @@ struct Pictures : TestServices {
         CheckLabelsFit(name);
     }
 
-    // Every label on display fits its rectangle; one that may shrink fits without going below 60 % of its
-    // size.
+    // Every label on display reads whole (LabelJudge says how that is judged).
     void CheckLabelsFit(const std::string& shot) {
-        std::vector<Text*> labels;
-        for (const auto& root : scene.roots()) root->GetComponentsInChildren<Text>(labels);
-        for (Text* label : labels) {
-            if (label->text.empty() || !label->isActiveAndEnabled() || !Seen(*label->gameObject())) continue;
-            const Canvas* canvas = Canvas::Of(*label->gameObject());
-            if (!canvas) continue;
-            const ScreenPlacement placement = canvas->PlacementOf(*label->gameObject());
-            float size = label->fontSize * placement.pixelsPerUnit;
-            TextStyle style = label->StyleAt(size);
-            Vec2 measured = backend.target().MeasureText(label->text, style, placement.rect.w);
-            auto fits = [&] {
-                return measured.x <= placement.rect.w + 1 && measured.y <= placement.rect.h + 1;
-            };
-            while (label->bestFit && !fits() && size > label->fontSize * placement.pixelsPerUnit * 0.6f) {
-                size -= 1;
-                style.pixelSize = size;
-                measured = backend.target().MeasureText(label->text, style, placement.rect.w);
-            }
-            EXPECT_TRUE(fits()) << shot << ": \"" << label->text << "\" on " << label->gameObject()->name
-                                << " needs " << measured.x << " x " << measured.y << " px, has "
-                                << placement.rect.w << " x " << placement.rect.h;
-        }
+        for (const std::string& fault : judge.Faults(scene)) ADD_FAILURE() << shot << ": " << fault;
     }
 
     // Two header pieces on screen side by side, not one over the other.
@@ -233,6 +204,7 @@ struct Pictures : TestServices {
 
     LogCapture lines;
     OffscreenBackend backend;
+    LabelJudge judge;
     Scene scene;
     std::unique_ptr<LayerStack> layers;
     GameManager* game = nullptr;

@@ -1,0 +1,140 @@
+// Every screen and every popup the shipped layout has, in every shipped language, at three screen shapes:
+// each label on display reads whole, measured with the game's fonts. The screens and popups are taken from
+// their managers, so one added later is looked at too.
+#include <gtest/gtest.h>
+
+#include <any>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "LabelFit.h"
+#include "WholeGame.h"
+#include "common/BoosterType.h"
+#include "game/BoosterManager.h"
+#include "game/GameManager.h"
+#include "runtime/render/FontLibrary.h"
+#include "runtime/render/SdlContext.h"
+#include "runtime/render/SdlError.h"
+#include "ui/Popup.h"
+#include "ui/PopupManager.h"
+#include "ui/ScreenManager.h"
+
+namespace tritile::test {
+namespace {
+
+struct ScreenSize {
+    int width, height;
+};
+
+// A player well into the campaign, past the guide, with gold to spend.
+const KeyValueStore::Entries kPlayer = {{"DataInGame", R"({"gold":1250,"lastLevel":6,"tutorial":false})"},
+                                        {"Level_1", R"({"star":2,"bestTime":20,"isComplete":true})"}};
+
+// One way a popup is opened: what it is handed, and what the game holds first.
+struct Opening {
+    std::string name;
+    PopupData data;
+    std::function<void(GameManager&)> before = [](GameManager&) {};
+};
+
+// The popups that show something else for what they are handed; any other opens with nothing.
+std::vector<Opening> OpeningsOf(const std::string& id) {
+    if (id == "result")
+        return {{"won", {35, 30, 3}, [](GameManager& game) { game.IsGameOver = false; }},
+                {"lost", {35, 30, 0}, [](GameManager& game) { game.IsGameOver = true; }}};
+    if (id == BoosterManager::kTutorialPopup)
+        return {{"undo", {BoosterType::UNDO}},
+                {"hint", {BoosterType::HINT}},
+                {"shuffle", {BoosterType::SHUFFLE}}};
+    return {{"", {}}};
+}
+
+class EveryLabel : public ::testing::TestWithParam<ScreenSize> {
+  protected:
+    void SetUp() override {
+        try {
+            sdl = std::make_unique<SdlContext>();
+            fonts = std::make_unique<FontLibrary>();
+            fonts->Text(FontStyle::Bold, 20);
+            fonts->Text(FontStyle::Regular, 20);
+        } catch (const SdlError& e) {
+            GTEST_SKIP() << e.what();
+        }
+        const Vec2 size{static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)};
+        whole = std::make_unique<WholeGame>(0, std::nullopt, false, kPlayer, size, fonts.get());
+        judge = std::make_unique<LabelJudge>(*fonts);
+        whole->Wait(1.5f);
+        ASSERT_TRUE(whole->CloseDailyBonus());
+    }
+    void TearDown() override {
+        whole.reset();
+        judge.reset();
+        fonts.reset();
+        sdl.reset();
+    }
+    void Check(const std::string& where) {
+        for (const std::string& fault : judge->Faults(whole->scene)) ADD_FAILURE() << where << ": " << fault;
+    }
+    // Every popup opened over the screen on display, each way it can be, looked at once its entrance is
+    // over, then closed.
+    void EveryPopup(PopupManager& popups, GameManager& game, const std::string& where) {
+        const std::vector<PopupInfo> infos = popups.popupInfos;
+        for (const PopupInfo& info : infos)
+            for (const Opening& opening : OpeningsOf(info.popupId)) {
+                opening.before(game);
+                popups.Show(info.popupId, opening.data);
+                whole->Wait(0.7f);
+                Check(where + ", popup " + info.popupId + " " + opening.name);
+                if (Popup* popup = popups.GetPopupById(info.popupId)) popup->Hide(false);
+                popups.ClearPopup();
+                whole->Wait(0.5f);
+            }
+        game.IsGameOver = false;
+    }
+
+    std::unique_ptr<SdlContext> sdl;
+    std::unique_ptr<FontLibrary> fonts;
+    std::unique_ptr<WholeGame> whole;
+    std::unique_ptr<LabelJudge> judge;
+};
+
+TEST_P(EveryLabel, ReadsWholeOnEveryScreenAndPopupInEveryLanguage) {
+    GameManager& game = *GameManager::Instance(whole->scene);
+    ScreenManager& screens = *ScreenManager::Instance(whole->scene);
+    PopupManager& popups = *PopupManager::Instance(whole->scene);
+    ASSERT_GE(game.languageDataList.size(), 8u);
+    ASSERT_TRUE(whole->TapButton("Play"));  // a level dealt, for the board's header and the result's title
+    ASSERT_TRUE(whole->PlayUntil([&] { return !game.IsPlayingAnimation; }, 10));
+    ASSERT_EQ(screens.CurrentScreenId(), "game");
+
+    std::vector<std::string> ids;
+    for (const Ref<Screen>& screen : screens.screens) ids.push_back(screen.get()->id);
+    for (int language = 0; language < static_cast<int>(game.languageDataList.size()); ++language) {
+        game.UpdateLanguage(language);
+        const std::string tongue = game.languageDataList[static_cast<std::size_t>(language)].name;
+        for (const std::string& id : ids) {
+            screens.Show(id, false, true);
+            whole->Wait(0.7f);
+            Check(tongue + ", screen " + id);
+        }
+        for (const char* under : {"menu", "game"}) {
+            screens.Show(under, false, true);
+            whole->Wait(0.5f);
+            EveryPopup(popups, game, tongue + ", over " + under);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, EveryLabel,
+                         ::testing::Values(ScreenSize{1080, 1920}, ScreenSize{1080, 2340},
+                                           ScreenSize{1536, 2048}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
+
+}  // namespace
+}  // namespace tritile::test
