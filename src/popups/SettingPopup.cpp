@@ -5,6 +5,7 @@
 #include "runtime/core/Scene.h"
 #include "runtime/platform/AdProvider.h"
 #include "runtime/platform/AppServices.h"
+#include "runtime/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "runtime/ui/Image.h"
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
@@ -37,7 +38,25 @@ void SettingPopup::OnShowing(const PopupData& /*inData*/) {
     const bool menu = screens && screens->MainScreen();
     if (GameObject* group = buttonMainMenuObj.get()) group->SetActive(menu);
     if (GameObject* group = buttonPlayingObj.get()) group->SetActive(!menu);
+    if (GameObject* group = (menu ? buttonMainMenuObj : buttonPlayingObj).get()) FitPanel(*group);
     ShowLanguageFlag();
+}
+
+void SettingPopup::FitPanel(GameObject& group) {
+    GameObject* panel = animContainer.get();
+    if (!panel || panelAbove <= 0) return;
+    const auto* column = group.GetComponent<HorizontalOrVerticalLayoutGroup>();
+    float height = 0;
+    int shown = 0;
+    for (const auto& child : group.children())
+        if (child->activeSelf()) {
+            height += child->rect()->sizeDelta.y;
+            ++shown;
+        }
+    if (shown > 1 && column) height += column->spacing * static_cast<float>(shown - 1);
+    group.rect()->sizeDelta.y = height;
+    group.rect()->anchoredPosition.y = -(panelAbove + panelMargin + height / 2);
+    panel->rect()->sizeDelta.y = panelAbove + (shown > 0 ? panelMargin + height : 0) + panelMargin;
 }
 
 void SettingPopup::ShowLanguageFlag() {

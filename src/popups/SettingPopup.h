@@ -22,6 +22,11 @@ class SettingPopup : public Popup {
     Ref<GameObject> buttonPlayingObj;
     Ref<GameObject> buttonMainMenuObj;
     Ref<Image> languageFlag;  // on the language button: the flag of the language in use
+    // The panel ends below the group on display: `panelAbove` is where the fixed pieces (the title, the
+    // switches, the language button) end, in canvas units from the panel's top; `panelMargin` is left
+    // between them and the group and under the group. A group with no button leaves no band.
+    float panelAbove = 0;
+    float panelMargin = 0;
     // Taps since the last advert asked for; they last as long as the process.
     int countAdsHome = 0;
     int countAdsLevels = 0;
@@ -44,6 +49,7 @@ class SettingPopup : public Popup {
 
   private:
     void ShowLanguageFlag();
+    void FitPanel(GameObject& group);
     // Counts a tap; every second one asks for an interstitial advert.
     void CountForAdvert(int& count);
 };

@@ -3,6 +3,7 @@
 // rating request.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,8 @@
 #include "runtime/platform/Json.h"
 #include "runtime/render/LayerStack.h"
 #include "runtime/render/NullBackend.h"
+#include "runtime/ui/Button.h"
+#include "runtime/ui/Canvas.h"
 #include "runtime/ui/Text.h"
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
@@ -133,6 +136,36 @@ TEST_F(Settings, OnTheMenuTheRatingButtonDuringPlayReplayHomeAndTheLevelList) {
     EXPECT_TRUE(Pressable("Home"));
     // The level list goes with the level select, which this game does not have yet.
     EXPECT_EQ(Pressable("Level List"), screens.HasScreen("levels"));
+}
+
+// The widest empty band, in canvas units, between the panel's buttons from top to bottom and under the
+// last one: none a button (124 high) would fit in.
+float WidestBand(const SettingPopup& setting) {
+    GameObject& panel = *setting.animContainer.get();
+    const Canvas& canvas = *Canvas::Of(panel);
+    std::vector<Button*> buttons;
+    panel.GetComponentsInChildren<Button>(buttons);
+    std::vector<Rect> shown;
+    for (Button* button : buttons)
+        if (button->gameObject()->activeInHierarchy())
+            shown.push_back(canvas.ScreenBounds(*button->gameObject()));
+    std::sort(shown.begin(), shown.end(), [](const Rect& a, const Rect& b) { return a.y < b.y; });
+    float widest = 0, reached = canvas.ScreenBounds(panel).y;
+    for (const Rect& r : shown) {
+        widest = std::max(widest, r.y - reached);
+        reached = std::max(reached, r.yMax());
+    }
+    widest = std::max(widest, canvas.ScreenBounds(panel).yMax() - reached);
+    return widest / canvas.PlacementOf(panel).pixelsPerUnit;
+}
+
+TEST_F(Settings, ThePanelFitsItsButtonsOnTheMenuAndDuringPlay) {
+    Press("Settings");
+    EXPECT_LT(WidestBand(Setting()), 124) << "on the menu";
+    Press("Close Settings");
+    Play();
+    Press("Pause");
+    EXPECT_LT(WidestBand(Setting()), 124) << "during play";
 }
 
 TEST_F(Settings, TheBackKeyDuringPlayOpensTheSettingsAndClosesThem) {

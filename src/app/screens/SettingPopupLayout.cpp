@@ -22,7 +22,8 @@ namespace tritile {
 
 namespace {
 
-constexpr Vec2 kSettingPanel{860, 1280};
+constexpr Vec2 kSettingPanel{860, 1198};  // during play; the popup fits it to the buttons on display
+constexpr float kLanguageY = -560;        // the language button's centre below the panel's top
 constexpr Vec2 kRatePanel{820, 940};
 constexpr Vec2 kWideButton{620, 124};
 constexpr Vec2 kSwitch{220, 100};
@@ -114,7 +115,7 @@ Switch* SwitchRow(GameObject& panel, const char* name, float y, const char* engl
 
 // A centred column of wide buttons under the language button; a button that is dropped leaves no gap.
 GameObject* ButtonColumn(GameObject& panel, const char* name) {
-    GameObject* column = Node(panel, name, {0.5f, 0}, {kWideButton.x, 440}, {0, 290});
+    GameObject* column = Node(panel, name, {0.5f, 1}, {kWideButton.x, 440}, {0, -910});
     auto* layout = column->AddComponent<VerticalLayoutGroup>();
     layout->spacing = 26;
     layout->childAlignment = TextAlign::MiddleCenter;
@@ -133,6 +134,8 @@ Button* ColumnButton(GameObject& column, const char* name, const ButtonLook& loo
 SettingPopup* BuildSetting(GameObject& canvas, const std::string& rateURL) {
     auto* popup = PopupFrame::Create<SettingPopup>(canvas, "Setting Popup", kSettingPanel);
     popup->rateURL = rateURL;
+    popup->panelAbove = -kLanguageY + kWideButton.y / 2;
+    popup->panelMargin = 76;
     GameObject& panel = *popup->animContainer.get();
     Title(panel, "SETTINGS", LanguageType::settingTitle);
     MakeIconButton(panel, "Close Settings", {1, 1}, 100, {-40, -40}, Share(CloseIcon(80, palette::kTeal)),
@@ -140,7 +143,7 @@ SettingPopup* BuildSetting(GameObject& canvas, const std::string& rateURL) {
     popup->musicSwitch = SwitchRow(panel, "Music", -250, "Music", LanguageType::music);
     popup->soundSwitch = SwitchRow(panel, "Sound", -390, "Sound", LanguageType::sound);
 
-    Button* language = MakeButton(panel, "Language", {0.5f, 1}, kWideButton, {0, -560}, Orange(),
+    Button* language = MakeButton(panel, "Language", {0.5f, 1}, kWideButton, {0, kLanguageY}, Orange(),
                                   [popup] { popup->OnEventLanguage(); });
     language->gameObject()->AddComponent<ButtonTarget>()->popupId = "language";
     GameObject* flag = Node(*language->gameObject(), "Flag", {0, 0.5f}, {84, 56}, {78, 2});
