@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "SettingSteps.h"
 #include "WholeGame.h"
 #include "board/PlayingManager.h"
 #include "localization/LanguageText.h"
@@ -30,44 +31,12 @@ namespace {
 
 const KeyValueStore::Entries kPlayer = {{"DataInGame", R"({"gold":250,"lastLevel":1,"tutorial":false})"}};
 
-// A run of the shipped game on a save, at its menu, with a player's ways of pressing.
-struct SettingsRun {
-    explicit SettingsRun(const KeyValueStore::Entries& saved = kPlayer) : whole(0, {}, false, saved) {
+// A run of the shipped game on a save, at its menu.
+struct SettingsRun : OwnedWholeGame, SettingSteps {
+    explicit SettingsRun(const KeyValueStore::Entries& saved = kPlayer)
+        : OwnedWholeGame(0, std::nullopt, false, saved), SettingSteps{owned} {
         whole.Wait(1.5f);         // the menu comes in
         whole.CloseDailyBonus();  // offered on a day's first start
-    }
-    WholeGame whole;
-    GameManager& game = *GameManager::Instance(whole.scene);
-    PopupManager& popups = *PopupManager::Instance(whole.scene);
-    ScreenManager& screens = *ScreenManager::Instance(whole.scene);
-
-    SettingPopup& Setting() { return *static_cast<SettingPopup*>(popups.GetPopupById("setting")); }
-    bool OnTop(const char* id) const { return popups.IsPopupOpen() && popups.LastPopupOpen() == id; }
-    DataInGame Stored() const { return *FromJsonText<DataInGame>(whole.store.Get("DataInGame")); }
-    bool Pressable(const char* name) { return AutoPlayer::PressableButton(whole.scene, name) != nullptr; }
-    // The bot's tap, when it stopped halfway, ends: a finger still down would turn the next tap into a drag.
-    void LetGo() {
-        if (!whole.scene.input().pointerHeld()) return;
-        whole.scene.input().BeginFrame();
-        whole.scene.input().PointerUp(whole.scene.input().pointerPosition());
-        whole.scene.Step(1 / 60.f);
-    }
-    void Press(const char* name) {
-        LetGo();
-        ASSERT_TRUE(whole.TapButton(name)) << name;
-        whole.Wait(1);
-    }
-    // From the menu to a dealt board of the next level.
-    void Play() {
-        Press("Play");
-        ASSERT_TRUE(whole.PlayUntil([&] { return !game.IsPlayingAnimation; }, 10));
-        whole.Wait(0.5f);
-        ASSERT_EQ(screens.CurrentScreenId(), "game");
-    }
-    const HeardSounds::Heard& Music() {
-        for (const auto& h : whole.heard.heard)
-            if (h.clip == "music") return h;
-        throw std::runtime_error("no music");
     }
 };
 
@@ -215,22 +184,6 @@ TEST_F(Settings, EverySecondTapOnHomeAsksForAnAdvert) {
     EXPECT_EQ(asked, (std::vector<int>{0, 1, 0}));
 }
 
-// Every keyed label on display, with the text its key has in `table`; a label that shows something else is
-// named.
-void ExpectEveryLabelIn(Scene& scene, const LanguageData& table, const std::string& where) {
-    std::vector<LanguageText*> keyed;
-    for (const auto& root : scene.roots()) root->GetComponentsInChildren(keyed);
-    int seen = 0;
-    for (const LanguageText* key : keyed) {
-        const Text* label = key->languageText.get();
-        const std::string* want = table.Find(key->languageType);
-        if (!label || !want || !label->isActiveAndEnabled()) continue;
-        ++seen;
-        EXPECT_EQ(label->text, *want) << where << ": " << label->gameObject()->name;
-    }
-    EXPECT_GT(seen, 0) << where;
-}
-
 TEST_F(Settings, ChoosingALanguageRelabelsEverythingAtOnceAndKeepsTheListOpen) {
     Play();
     Press("Pause");
@@ -364,10 +317,6 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-KeyValueStore::Entries SaveOf(const WholeGame& whole) {
-    return {whole.store.values().begin(), whole.store.values().end()};
-}
-
 // The settings as the player left them: a new run on the same save starts in that language, with the music
 // off and the switch showing it.
 TEST(SettingsAcrossRuns, TheLanguageAndTheMusicSwitchAreAsLeft) {
@@ -380,7 +329,7 @@ TEST(SettingsAcrossRuns, TheLanguageAndTheMusicSwitchAreAsLeft) {
         auto& list = *static_cast<LanguagePopup*>(first.popups.GetPopupById("language"));
         GameObject& french = *list.items[2]->gameObject();
         first.whole.Tap(Canvas::Of(french)->ScreenBounds(french).Center());
-        save = SaveOf(first.whole);
+        save = first.whole.StoreNow();
     }
     SettingsRun second(save);
     EXPECT_EQ(second.game.dataInGame.currentLanguage, 2);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ThemeSteps.h"
 #include "WholeGame.h"
 #include "runtime/core/Input.h"
 #include "runtime/platform/Json.h"
@@ -26,44 +27,12 @@ KeyValueStore::Entries Saved(int gold, const std::string& owned = "[0]", int cur
                                owned + R"(,"currentTheme":)" + std::to_string(current) + "}"}};
 }
 
-struct Themes {
-    explicit Themes(const KeyValueStore::Entries& saved) : whole(0, {}, false, saved) {
-        whole.Wait(1.5f);  // the menu comes in
+struct Themes : OwnedWholeGame, ThemeSteps {
+    explicit Themes(const KeyValueStore::Entries& saved)
+        : OwnedWholeGame(0, std::nullopt, false, saved), ThemeSteps{owned} {
+        whole.Wait(1.5f);         // the menu comes in
         whole.CloseDailyBonus();  // offered on a day's first start
     }
-
-    GameManager& Game() { return *GameManager::Instance(whole.scene); }
-    ScreenManager& Screens() { return *ScreenManager::Instance(whole.scene); }
-    ThemeScreen& Screen() { return *static_cast<ThemeScreen*>(Screens().GetScreenById("themes")); }
-    // The row of theme `index`, which must be in view.
-    ThemeItem& Item(int index) {
-        ThemeItem* item = Screen().Item(index);
-        EXPECT_NE(item, nullptr) << "theme " << index << " is out of view";
-        return *item;
-    }
-    DataInGame Stored() const { return *FromJsonText<DataInGame>(whole.store.Get("DataInGame")); }
-    const Sprite* Background(int theme) {
-        return Game().themeDatas.at(static_cast<std::size_t>(theme)).themeMain.get();
-    }
-    const Sprite* MainPicture() { return Game().mainBackGround->sprite.get(); }
-    std::string Label(int index) { return Item(index).goldBuyThemeText->text; }
-
-    void Open() {
-        ASSERT_TRUE(whole.TapButton("Themes"));
-        whole.Wait(1);
-        ASSERT_EQ(Screens().CurrentScreenId(), "themes");
-    }
-    void TapItem(int index) {
-        GameObject& button = *Item(index).buttonTheme->gameObject();
-        whole.Tap(Canvas::Of(button)->ScreenBounds(button).Center());
-    }
-    // Whether the background rests on `theme`: the picture on the lower image, the upper one clear.
-    bool RestsOn(int theme) {
-        return MainPicture() == Background(theme) && Game().mainBackGroundCanvas->alpha == 1 &&
-               Game().nextBackGroundCanvas->alpha == 0;
-    }
-
-    WholeGame whole;
 };
 
 TEST(ThemeScreen, ListsEveryThemeWithItsPriceOrEquipState) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "TestServices.h"
@@ -126,6 +127,15 @@ struct WholeGame : TestServices {
         scene.input().BackKey();
         scene.Step(1 / 60.f);
     }
+    // What the store holds now: a later start on it is a restart on the same device.
+    KeyValueStore::Entries StoreNow() const { return {store.values().begin(), store.values().end()}; }
+};
+
+// A whole game owned by the steps built on it, made before them (a base class comes first).
+struct OwnedWholeGame {
+    template <class... Args>
+    explicit OwnedWholeGame(Args&&... args) : owned(std::forward<Args>(args)...) {}
+    WholeGame owned;
 };
 
 }  // namespace tritile::test
