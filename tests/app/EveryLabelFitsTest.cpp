@@ -18,6 +18,8 @@
 #include "runtime/render/FontLibrary.h"
 #include "runtime/render/SdlContext.h"
 #include "runtime/render/SdlError.h"
+#include "runtime/ui/Canvas.h"
+#include "runtime/ui/Text.h"
 #include "ui/Popup.h"
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
@@ -126,6 +128,47 @@ TEST_P(EveryLabel, ReadsWholeOnEveryScreenAndPopupInEveryLanguage) {
             EveryPopup(popups, game, tongue + ", over " + under);
         }
     }
+}
+
+// The judge itself, on one label in a bare canvas: each way a text fails to read whole is named.
+TEST(LabelJudge, NamesAnOverflowAShrinkTooFarABrokenWordAndAMissingGlyph) {
+    std::unique_ptr<SdlContext> sdl;
+    std::unique_ptr<FontLibrary> fonts;
+    try {
+        sdl = std::make_unique<SdlContext>();
+        fonts = std::make_unique<FontLibrary>();
+        fonts->Text(FontStyle::Bold, 20);
+    } catch (const SdlError& e) {
+        GTEST_SKIP() << e.what();
+    }
+    struct Case {
+        const char* text;
+        Vec2 box;
+        bool wrap, bestFit;
+        const char* fault;  // a part of what the judge says; "" for none
+    };
+    for (const Case& c :
+         {Case{"Play", {300, 80}, false, false, ""}, Case{"Play again", {120, 80}, false, false, "needs"},
+          Case{"Play again", {40, 200}, true, false, "broken"},
+          Case{"Settings and more", {60, 60}, false, true, "shrinks"},
+          Case{"Play \xe2\x98\x83", {300, 80}, false, false, "U+2603"}}) {
+        Scene scene;
+        GameObject* root = scene.CreateUIObject("Canvas");
+        root->AddComponent<Canvas>();
+        GameObject* holder = root->CreateUIChild("Label");
+        holder->rect()->sizeDelta = c.box;
+        auto* label = holder->AddComponent<Text>();
+        label->text = c.text;
+        label->fontSize = 40;
+        label->wrap = c.wrap;
+        label->bestFit = c.bestFit;
+        const std::string fault = LabelJudge(*fonts).Fault(*label);
+        if (*c.fault)
+            EXPECT_NE(fault.find(c.fault), std::string::npos) << c.text << ": " << fault;
+        else
+            EXPECT_EQ(fault, "") << c.text;
+    }
+    fonts.reset();
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, EveryLabel,
