@@ -223,6 +223,11 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         error = "--language cannot be used with --record or --replay";
         return std::nullopt;
     }
+    if (cl.safeArea && (!cl.replay.empty() || !cl.record.empty())) {
+        // The board sits elsewhere with a notch, so recorded taps would land on other tiles.
+        error = "--safe-area cannot be used with --record or --replay";
+        return std::nullopt;
+    }
     return cl;
 }
 

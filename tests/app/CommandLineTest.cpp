@@ -63,6 +63,8 @@ TEST(CommandLine, RejectsBadInputWithAMessage) {
                                                        {"--safe-area", "1,2,3"},
                                                        {"--safe-area", "1,2,3,x"},
                                                        {"--safe-area"},
+                                                       {"--safe-area", "1,2,3,4", "--record", "r.rec"},
+                                                       {"--safe-area", "1,2,3,4", "--replay", "r.rec"},
                                                        {"--frames", "0"},
                                                        {"--frames", "3x"},
                                                        {"--ads", "loud"},
