@@ -30,7 +30,11 @@ void BoardFraming::OnDestroy() {
 }
 
 void BoardFraming::Update() {
-    if (!(scene().screenSize() == framedScreen_)) Frame();
+    // The interface's scale may follow the new screen a moment later in the frame; either change reframes.
+    const CanvasScaler* scaler = canvas ? canvas->gameObject()->GetComponent<CanvasScaler>() : nullptr;
+    const Vec2 screen = scene().screenSize();
+    const float f = scaler ? scaler->ScaleFactor(screen) : 0;
+    if (!(screen == framedScreen_) || f != framedFactor_ || !(scene().safeArea() == framedSafe_)) Frame();
 }
 
 void BoardFraming::Frame() {
@@ -44,6 +48,9 @@ void BoardFraming::Frame() {
     // up at the end of the frame).
     const CanvasScaler* scaler = canvas ? canvas->gameObject()->GetComponent<CanvasScaler>() : nullptr;
     const float f = scaler ? scaler->ScaleFactor(screen) : screen.y / 1920.f;
+    framedFactor_ = scaler ? f : 0;
+    framedSafe_ = scene().safeArea();
+    const Rect safe = framedSafe_;
 
     // The board's box in world units, tiles included.
     const float half = TilePieceTemplate::kTileSize / 2;
@@ -57,8 +64,9 @@ void BoardFraming::Frame() {
     const bool daily = game->GetGameMode() == GameMode::DAILY;
     const float trayW = daily ? trayWidthDaily : trayWidthNormal;
 
-    const float top = f * headerHeight, bottom = screen.y - f * bottomReserve;
-    const float availW = screen.x - 2 * f * margin;
+    // The header and the bottom row sit inside the safe area, and so does the board between them.
+    const float top = safe.y + f * headerHeight, bottom = safe.yMax() - f * bottomReserve;
+    const float availW = safe.w - 2 * f * margin;
     const float availH = bottom - top - 2 * f * gap;
     float ppu = std::min({availW / std::max(boardW, trayW), availH / (boardH + trayHeight),
                           f * largestTile / TilePieceTemplate::kTileSize});
@@ -70,7 +78,8 @@ void BoardFraming::Frame() {
     const float boardCenterPx = (top + f * gap + trayCenterPx - trayHeight * ppu / 2 - f * gap) / 2;
     const Vec2 center{(minX + maxX) / 2, (minY + maxY) / 2};
     const float camY = center.y - (screen.y / 2 - boardCenterPx) / ppu;
-    cam->gameObject()->SetPosition({center.x, camY, cam->gameObject()->position().z});
+    const float camX = center.x - (safe.Center().x - screen.x / 2) / ppu;
+    cam->gameObject()->SetPosition({camX, camY, cam->gameObject()->position().z});
     const Vec3 trayAt{center.x, camY + (screen.y / 2 - trayCenterPx) / ppu, 0};
     // A new screen size brings back no tray the board screen put away: the menu shows the background there.
     bool trayOut = dealing_;

@@ -43,6 +43,8 @@ class BoardFraming : public MonoHandler {
     Ref<GameManager> game_;
     int subscription_ = 0;
     Vec2 framedScreen_{};
+    float framedFactor_ = 0;
+    Rect framedSafe_{};
     bool dealing_ = false;  // framing a level being dealt, whose tray comes out
     float tileCanvasUnits_ = 0;
 };

@@ -13,11 +13,13 @@ bool ParseNumber(const std::string& text, T& out) {
     return ec == std::errc() && ptr == end;
 }
 
+constexpr int kMaxSide = 16384;  // pixels; no screen is larger
+
 bool ParseSize(const std::string& text, int& w, int& h) {
     const auto x = text.find('x');
     if (x == std::string::npos) return false;
-    return ParseNumber(text.substr(0, x), w) && ParseNumber(text.substr(x + 1), h) && w >= 64 && h >= 64 &&
-           w <= 8192 && h <= 8192;
+    return ParseNumber(text.substr(0, x), w) && ParseNumber(text.substr(x + 1), h) && w >= 1 && h >= 1 &&
+           w <= kMaxSide && h <= kMaxSide;
 }
 
 // "YYYY-MM-DD", and with `withTime` "YYYY-MM-DDTHH:MM", naming a real day and time.
@@ -51,6 +53,7 @@ std::string CommandLine::Usage() {
            "  --help               show this help and exit\n"
            "  --version            show the version and exit\n"
            "  --size WxH           window or picture size in pixels (default 540x960)\n"
+           "  --safe-area T,R,B,L  keep these pixels clear at the top, right, bottom and left (a notch)\n"
            "  --headless           draw offscreen, without a window\n"
            "  --frames N           run N frames, then quit\n"
            "  --screenshot FILE    write the last frame as a PNG\n"
@@ -98,7 +101,14 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         } else if (a == "--size") {
             if (!value(v)) return std::nullopt;
             if (!ParseSize(v, cl.width, cl.height)) {
-                error = "--size wants WIDTHxHEIGHT between 64 and 8192, not '" + v + "'";
+                error = "--size wants WIDTHxHEIGHT, whole numbers from 1 to 16384, not '" + v + "'";
+                return std::nullopt;
+            }
+        } else if (a == "--safe-area") {
+            if (!value(v)) return std::nullopt;
+            cl.safeArea = SafeAreaInsets::Parse(v);
+            if (!cl.safeArea) {
+                error = "--safe-area wants T,R,B,L, whole numbers of pixels from 0 to 16384, not '" + v + "'";
                 return std::nullopt;
             }
         } else if (a == "--frames") {
@@ -211,6 +221,11 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
     if (!cl.language.empty() && (!cl.replay.empty() || !cl.record.empty())) {
         // A recording starts from the save as it was, which a language chosen here would not be.
         error = "--language cannot be used with --record or --replay";
+        return std::nullopt;
+    }
+    if (cl.safeArea && (!cl.replay.empty() || !cl.record.empty())) {
+        // The board sits elsewhere with a notch, so recorded taps would land on other tiles.
+        error = "--safe-area cannot be used with --record or --replay";
         return std::nullopt;
     }
     return cl;

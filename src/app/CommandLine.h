@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "display/SafeAreaInsets.h"
+
 namespace tritile {
 
 enum class AdsMode { Simulated, Off };
@@ -16,6 +18,7 @@ struct CommandLine {
     bool help = false;
     bool version = false;
     int width = 540, height = 960;
+    std::optional<SafeAreaInsets> safeArea;  // simulated notch and corners; none: the whole screen is safe
     bool headless = false;
     std::optional<long> frames;  // run this many frames, then quit as a closed window would
     std::string screenshot;      // PNG of the last frame

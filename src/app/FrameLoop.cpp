@@ -93,6 +93,11 @@ int FrameLoop::Run() {
         if (s_.recorder)
             s_.recorder->Frame(frame, step, size, scene.input().state(), run_.bot && run_.bot->wentHome());
         scene.SetScreenSize({static_cast<float>(size.first), static_cast<float>(size.second)});
+        // The simulated notch follows the window: a new size gets its safe part again.
+        if (options.safeArea && !(scene.screenSize() == safeAreaFor_)) {
+            safeAreaFor_ = scene.screenSize();
+            scene.SetSafeArea(options.safeArea->SafeArea(safeAreaFor_, &scene.log()));
+        }
         scene.StepTicks(step);
 
         const bool lastFrame =

@@ -20,6 +20,7 @@ class FrameLoop {
     ProgramServices& s_;
     RunScene& run_;
     bool screenshotSaved_ = false;
+    Vec2 safeAreaFor_{-1, -1};  // the screen size the safe area was last made for
 };
 
 }  // namespace tritile

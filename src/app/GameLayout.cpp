@@ -22,6 +22,9 @@
 #include "board/PlayingManager.h"
 #include "board/TileImageData.h"
 #include "daily/CalendarScreen.h"
+#include "display/AdjustRectTransformForSafeArea.h"
+#include "display/CanvasScaleDisplay.h"
+#include "display/DeviceScreenChanged.h"
 #include "game/AssetManager.h"
 #include "game/BoosterManager.h"
 #include "game/DataGameContainer.h"
@@ -75,9 +78,9 @@ GameObject* MakeCanvas(Scene& scene, const char* name, int order, RenderMode mod
     auto* canvas = root->AddComponent<Canvas>();
     canvas->sortingOrder = order;
     canvas->renderMode = mode;
-    auto* scaler = root->AddComponent<CanvasScaler>();
-    const Vec2 s = scene.screenSize();
-    scaler->matchWidthOrHeight = std::clamp(s.x / s.y, 0.f, 1.f);
+    root->AddComponent<CanvasScaler>();
+    root->AddComponent<CanvasScaleDisplay>()
+        ->OnScreenChangedStart();  // and again whenever the screen changes
     return root;
 }
 
@@ -156,6 +159,8 @@ void BuildSound(Scene& scene) {
 
 GameLayout BuildGameLayout(Scene& scene) {
     GameLayout layout;
+    // First of all, so that a new screen size is announced before anything else looks at it in a frame.
+    scene.CreateObject("Screen Watcher")->AddComponent<DeviceScreenChanged>();
     GameObject* cameraObject = scene.CreateObject("Main Camera");
     auto* camera = cameraObject->AddComponent<Camera>();
     camera->orthographicSize = 5.3f;
@@ -177,6 +182,9 @@ GameLayout BuildGameLayout(Scene& scene) {
     GameObject* screenLayer = Stretched(*ui, "Screens");
     GameObject* headerLayer = Stretched(*ui, "Header");
     GameObject* popupLayer = Stretched(*ui, "Popups");
+    // Screens and the header keep clear of a notch; popups centre on the whole screen.
+    for (GameObject* layer : {screenLayer, headerLayer})
+        layer->AddComponent<AdjustRectTransformForSafeArea>();
     GameObject* highlightLayer =
         Stretched(*ui, "Booster Highlights");  // a booster's introduction shows through
     BuildSound(scene);

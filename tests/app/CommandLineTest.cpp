@@ -13,6 +13,7 @@ TEST(CommandLine, ReadsEveryOption) {
                             "--data-dir", "d", "--assets", "as", "--ads", "off", "--seed", "42"},
                            error);
     ASSERT_TRUE(cl) << error;
+    EXPECT_FALSE(cl->safeArea);
     EXPECT_EQ(cl->width, 1536);
     EXPECT_EQ(cl->height, 2048);
     EXPECT_TRUE(cl->headless);
@@ -22,6 +23,11 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(cl->assetsDir, "as");
     EXPECT_EQ(cl->ads, AdsMode::Off);
     EXPECT_EQ(cl->seed, 42u);
+    auto notch = CommandLine::Parse({"--safe-area", "132,0,102,0", "--size", "1x16384"}, error);
+    ASSERT_TRUE(notch && notch->safeArea) << error;
+    EXPECT_EQ(notch->safeArea->top, 132);
+    EXPECT_EQ(notch->safeArea->bottom, 102);
+    EXPECT_EQ(notch->height, 16384);
     auto play = CommandLine::Parse({"--daily", "4", "--autoplay", "3", "--screenshots", "shots"}, error);
     ASSERT_TRUE(play) << error;
     EXPECT_EQ(play->daily, 4);
@@ -51,7 +57,14 @@ TEST(CommandLine, DefaultsToAPortraitWindow) {
 
 TEST(CommandLine, RejectsBadInputWithAMessage) {
     const std::vector<std::vector<std::string>> bad = {{"--size", "big"},
-                                                       {"--size", "10x10"},
+                                                       {"--size", "0x1920"},
+                                                       {"--size", "-1080x1920"},
+                                                       {"--size", "1080x16385"},
+                                                       {"--safe-area", "1,2,3"},
+                                                       {"--safe-area", "1,2,3,x"},
+                                                       {"--safe-area"},
+                                                       {"--safe-area", "1,2,3,4", "--record", "r.rec"},
+                                                       {"--safe-area", "1,2,3,4", "--replay", "r.rec"},
                                                        {"--frames", "0"},
                                                        {"--frames", "3x"},
                                                        {"--ads", "loud"},

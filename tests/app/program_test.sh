@@ -21,6 +21,12 @@ expect 0 "Usage: tritile" -- --help
 expect 0 "tritile [0-9]" -- --version
 expect 2 "unknown option" -- --frobnicate
 expect 2 "'2023-02-29'" -- --today 2023-02-29 --headless --frames 1
+for bad in big 0x1920 -1080x1920 1080x16385; do expect 2 "tritile: --size.*'$bad'" -- --size "$bad" --headless --frames 1; done
+for bad in 1,2,3 a,b,c,d 1,2,3,-4 0,0,0,16385; do
+    expect 2 "tritile: --safe-area.*'$bad'" -- --safe-area "$bad" --headless --frames 1
+done
+# Insets larger than the screen are clamped, and the run goes on.
+expect 0 "clamped" -- --safe-area 2000,0,2000,0 --size 540x960 --headless --frames 5 --data-dir "$work/clamp"
 expect 2 "$work/none" -- --assets "$work/none" --data-dir "$work/data" --headless --frames 1
 mkdir -p "$work/locked" && chmod a-w "$work/locked"
 if [ "$(id -u)" -ne 0 ]; then  # root writes anywhere

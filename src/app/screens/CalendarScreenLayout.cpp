@@ -245,7 +245,7 @@ CalendarScreen* BuildCalendarScreen(Scene& scene, GameObject& parent) {
     // Narrow screens whose canvas is less wide than the design (tall phones follow their height a little)
     // shrink the column to fit, with a margin.
     auto* fit = object->AddComponent<AdjustActionRectTransformChanged>();
-    fit->onWidthSettled = [object, column] {
+    fit->action = [object, column] {
         const float width = object->RectSize().x;
         const float scale = width > 0 ? std::min(1.f, (width - 2 * kSideMargin) / kColumnWidth) : 1.f;
         column->SetLocalScale({scale, scale, 1});

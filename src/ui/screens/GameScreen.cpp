@@ -12,7 +12,7 @@ namespace tritile {
 void GameScreen::Start() {
     if (AdjustActionRectTransformChanged* watcher = adjustActionRect.get()) {
         const Ref<GameScreen> self(this);
-        watcher->onWidthSettled = [self] {
+        watcher->action = [self] {
             if (self) self->FollowPlaceBlock();
         };
     }

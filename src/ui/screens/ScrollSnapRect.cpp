@@ -117,7 +117,7 @@ void ScrollSnapRect::Start() {
     actionRectTransformChanged = gameObject()->GetComponent<AdjustActionRectTransformChanged>();
     if (AdjustActionRectTransformChanged* watcher = actionRectTransformChanged.get())
         // The layout grid places the slots itself every frame, so redoing the positions is all it takes.
-        watcher->onWidthSettled = [this] {
+        watcher->action = [this] {
             CentrePages();
             SetPagePositions();
             SetPage(currentPage);

@@ -2,6 +2,8 @@
 
 #include "ScreensFixture.h"
 #include "board/TileObj.h"
+#include "display/DeviceScreenChanged.h"
+#include "runtime/ui/Canvas.h"
 #include "ui/screens/AdjustActionRectTransformChanged.h"
 
 using namespace tritile;
@@ -98,22 +100,26 @@ TEST(GameScreen, WithoutAnAnchorTheHoldersStayPut) {
     EXPECT_EQ(f.trayNormal->position(), (Vec3{1, 2, 0}));
 }
 
-// The watcher reports once the width has stopped changing: once at start, and once after a run of changes.
-TEST(AdjustActionRectTransformChanged, ReportsOnceTheWidthHasSettled) {
+// The watcher reports once at start and then once per burst of screen changes, when the width has stayed put
+// for ten of the screen watcher's notifications; a new size restarts the count even when the width is kept.
+TEST(AdjustActionRectTransformChanged, ReportsOncePerBurstOnceTheWidthHasSettled) {
     Scene scene;
+    scene.SetScreenSize({1080, 1920});
+    scene.CreateObject("Screen Watcher")->AddComponent<DeviceScreenChanged>();
     GameObject* root = scene.CreateUIObject("Root");
-    root->rect()->sizeDelta = {1080, 1920};
+    root->AddComponent<Canvas>();
     GameObject* watched = root->CreateUIChild("Watched");
     watched->rect()->Stretch();
     auto* watcher = watched->AddComponent<AdjustActionRectTransformChanged>();
     std::vector<std::int64_t> reports;
-    watcher->onWidthSettled = [&] { reports.push_back(scene.time().frameCount); };
+    watcher->SetAction([&] { reports.push_back(scene.time().frameCount); });
 
-    for (int frame = 1; frame <= 10; ++frame) {
-        if (frame == 4) root->rect()->sizeDelta = {900, 1920};
-        if (frame == 5) root->rect()->sizeDelta = {800, 1920};
-        if (frame == 8) root->rect()->sizeDelta = {800, 1600};  // the height alone does not count
+    for (int frame = 1; frame <= 300; ++frame) {
+        if (frame == 5) scene.SetScreenSize({900, 1920});
+        if (frame == 7) scene.SetScreenSize({800, 1920});   // the same burst: the count starts again
+        if (frame == 30) scene.SetScreenSize({800, 1600});  // the height alone
         scene.Step(1 / 60.f);
     }
-    EXPECT_EQ(reports, (std::vector<std::int64_t>{1, 6}));
+    // The canvas takes a new width at the end of its frame, so the width first differs a frame later.
+    EXPECT_EQ(reports, (std::vector<std::int64_t>{1, 18, 39}));
 }
