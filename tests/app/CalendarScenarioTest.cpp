@@ -257,6 +257,20 @@ TEST(CalendarScenario, TheBotTurnsBackAMonthForTheDayBeforeTheFirst) {
     EXPECT_EQ(run.calendar.monthText.get()->text, "February 2024");
 }
 
+// The run's last daily ends it only once the calendar has shown the win: the day ticked, Play back.
+TEST(CalendarScenario, TheLastDailyOfARunEndsBackOnTheCalendar) {
+    DailyRun run(1, {{GameManager::kDataInGameKey, ToJsonText(OpenedChallenge())}});
+    bool finished = false;
+    run.whole.session->onFinished = [&finished] { finished = true; };
+    run.whole.session->onLastDaily = [&run] { run.whole.bot.playDaily = false; };  // as the program does
+    ASSERT_TRUE(run.whole.PlayUntil([&] { return finished; }, 600));
+    EXPECT_TRUE(run.Won("15-03-2024"));
+    ASSERT_TRUE(run.OnCalendar());
+    EXPECT_TRUE(run.Ticked(15));
+    EXPECT_TRUE(run.PlayShown());
+    EXPECT_FALSE(run.game.IsWinDaily);
+}
+
 // Thresholds of 7 and 14 end with the length of the month shown, again at every month built: 31 in March,
 // 30 in April; each marker stands on its share of the track.
 TEST(CalendarScenario, RewardMarkersStandOnTheirThresholdsInEveryMonth) {
