@@ -283,30 +283,47 @@ bool AutoPlayer::DailyChallengeOpen(Scene& scene) {
     return menu && (!lock || !lock->activeSelf());
 }
 
-int AutoPlayer::ChooseDay(const CalendarScreen& calendar) {
-    const auto today = std::chrono::floor<std::chrono::days>(calendar.Now());
+namespace {
+
+std::chrono::local_days DayOf(std::chrono::local_seconds moment) {
+    return std::chrono::floor<std::chrono::days>(moment);
+}
+
+// Today's cell when the month shown holds it, else the screen's own selection.
+int TodayOrSelected(const CalendarScreen& calendar) {
+    const auto today = DayOf(calendar.Now());
     const auto& cells = calendar.calendarItems;
-    auto open = [&cells](int p) {
-        const CalendarItem* cell = cells[static_cast<std::size_t>(p)].get();
-        return cell && cell->calendarItemData && cell->CanClick && !cell->calendarItemData->complete;
-    };
-    int todayCell = -1;
     for (int p = 0; p < static_cast<int>(cells.size()); ++p)
         if (const CalendarItem* cell = cells[static_cast<std::size_t>(p)].get();
-            cell && cell->calendarItemData &&
-            std::chrono::floor<std::chrono::days>(cell->GetDateTime) == today)
-            todayCell = p;
-    if (todayCell < 0) return calendar.currentSelect;  // another month: what it selected
-    for (int p = todayCell; p >= 0; --p)
-        if (open(p)) return p;
-    return todayCell;  // every day done: today once more
+            cell && cell->calendarItemData && DayOf(cell->GetDateTime) == today)
+            return p;
+    return calendar.currentSelect;
+}
+
+}  // namespace
+
+int AutoPlayer::ChooseDay(const CalendarScreen& calendar) {
+    const auto today = DayOf(calendar.Now());
+    const auto& cells = calendar.calendarItems;
+    for (int p = static_cast<int>(cells.size()) - 1; p >= 0; --p)
+        if (const CalendarItem* cell = cells[static_cast<std::size_t>(p)].get();
+            cell && cell->calendarItemData && cell->CanClick && !cell->calendarItemData->complete &&
+            DayOf(cell->GetDateTime) <= today)
+            return p;
+    return -1;
 }
 
 bool AutoPlayer::PressCalendar(Scene& scene, Input& input, double now) {
     const CalendarScreen* calendar = scene.FindComponent<CalendarScreen>();
     const Button* play = PressableButton(scene, "Play Daily");
     if (!calendar || !play) return true;  // the win and its reward are still being shown
-    const int day = ChooseDay(*calendar);
+    int day = ChooseDay(*calendar);
+    if (day < 0) {
+        // Nothing open up to today in this month: the days before it lie in the months before.
+        if (const Button* back = PressableButton(scene, "Prev Month"))
+            return PressWhenRead(input, now, "Prev Month", *back->gameObject());
+        day = TodayOrSelected(*calendar);  // every day within reach won: one of them once more
+    }
     if (day < 0 || day >= static_cast<int>(calendar->calendarItems.size())) return true;
     if (day == calendar->currentSelect) return PressWhenRead(input, now, "Play Daily", *play->gameObject());
     const CalendarItem* cell = calendar->calendarItems[static_cast<std::size_t>(day)].get();

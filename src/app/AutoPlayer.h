@@ -45,7 +45,8 @@ class AutoPlayer {
     // next pick would fill the tray, hint when nothing on the board completes, shuffle when nothing is free.
     // Only a booster that is unlocked and owned, or affordable with gold.
     static std::string ChooseBooster(Scene& scene);
-    // The cell the daily bot plays: today unless won, else the latest day before it still open, else today.
+    // The cell the daily bot plays in the month shown: today unless won, else the latest day before it still
+    // open; -1 when none is (the bot then turns back a month while it may).
     static int ChooseDay(const CalendarScreen& calendar);
     // The menu's daily-challenge button is unlocked.
     static bool DailyChallengeOpen(Scene& scene);

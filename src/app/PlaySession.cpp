@@ -163,6 +163,12 @@ Routine PlaySession::WatchFreeGold() {
     if (onMoment) onMoment("free-gold");
 }
 
+bool PlaySession::CalendarSettled() {
+    const CalendarScreen* calendar = scene().FindComponent<CalendarScreen>();
+    const GameObject* play = calendar ? calendar->buttonPlay.get() : nullptr;
+    return OnScreen(scene(), "calendar") && play && play->activeSelf();
+}
+
 Routine PlaySession::WatchCalendar() {
     const CalendarScreen* calendar = scene().FindComponent<CalendarScreen>();
     if (!calendar) co_return;
@@ -227,6 +233,15 @@ Routine PlaySession::Watch() {
         if (!gaveUp_ && onMoment) onMoment(level + "-end");
         co_await Wait(gaveUp_ ? 0.f : resultReadTime);
         if (!gaveUp_ && onMoment) onMoment("result-" + level);
+        const bool lastDaily = countDailyOnly && !gaveUp_ && game.GetGameMode() == GameMode::DAILY &&
+                               levelsToPlay > 0 && played_ + 1 >= levelsToPlay;
+        if (lastDaily && onLastDaily) {
+            onLastDaily();
+            // Back on the calendar the win and any reward it earns play out, and are pictured, first.
+            begun_ = scene().time().frameCount;
+            co_await WaitUntil{[this] { return CalendarSettled() || Overdue(); }};
+            co_await Wait(1.5f);
+        }
         if (CountPlayed()) co_return;
         if (gaveUp_ && onGaveUp) onGaveUp();
         // The next level begins when the popup's button (or the menu's Play) sets a board up again.

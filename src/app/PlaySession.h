@@ -30,6 +30,9 @@ class PlaySession : public MonoHandler {
     std::function<void(const std::string&)> onResultLine;
     std::function<void()> onFinished;
     std::function<void()> onGaveUp;  // after a "given up" line: someone should take the player home
+    // The last daily's result is in: the run ends once the calendar has shown it, so whoever picks the
+    // days should pick no more.
+    std::function<void()> onLastDaily;
     // Called with a picture's name: "menu", "tutorial", "level-3-mid", "level-3-end", "result-level-3",
     // "daily-2-mid", "gift-granted", "free-gold", "calendar", "month-reward"...
     std::function<void(const std::string& name)> onMoment;
@@ -68,6 +71,8 @@ class PlaySession : public MonoHandler {
     bool InPlay() const;   // a level's board is dealt and on screen
     bool Overdue() const;  // the frame budget since begun_ is spent
     bool Guiding() const;  // the guided first level's hand is out
+    // The calendar is shown with its Play button: a win and its reward have played out.
+    bool CalendarSettled();
 
     Ref<GameManager> game_;
     int subscription_ = 0;

@@ -111,6 +111,7 @@ std::optional<int> RunScene::Build(ProgramServices& s) {
                 bot->playDaily = options.autoplayDaily;
                 session->countDailyOnly = options.autoplayDaily;
                 session->onGaveUp = [this] { bot->RequestMenu(); };
+                session->onLastDaily = [this] { bot->playDaily = false; };  // on to the calendar, no further
             }
             if (!options.tourDir.empty()) tour = StartTour(options.tourDir, pendingShot, sessionDone);
             if (!options.screenshotsDir.empty()) {

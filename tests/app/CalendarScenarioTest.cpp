@@ -209,6 +209,68 @@ TEST(CalendarScenario, AThresholdReachedExactlyGrantsOnceAndALaterWinPastItGrant
 namespace tritile::test {
 namespace {
 
+// A win that reaches a threshold, and the calendar left before its track has moved: the win is not shown
+// again on the next visit and its reward is not granted, whichever way the player left.
+TEST(CalendarScenario, LeavingTheCalendarDuringTheWinForgetsTheWinAndItsReward) {
+    for (const bool backKey : {true, false}) {
+        SCOPED_TRACE(backKey ? "the back key" : "the header's back button");
+        KeyValueStore::Entries saved{{GameManager::kDataInGameKey, ToJsonText(OpenedChallenge())}};
+        for (const char* key : {"01-03-2024", "02-03-2024", "03-03-2024", "04-03-2024"})
+            saved.push_back({key, ToJsonText(CalendarItemData{true, 0})});
+        DailyRun run(20, saved);
+        ASSERT_TRUE(run.PlayUntilWon("15-03-2024", 1200)) << run.whole.lines.back();
+        ASSERT_TRUE(run.whole.TapButton("Next"));
+        run.whole.Wait(0.4f);
+        ASSERT_TRUE(run.OnCalendar());
+        ASSERT_TRUE(run.game.IsWinDaily);
+        if (backKey)
+            run.whole.BackKey();
+        else
+            ASSERT_TRUE(run.whole.TapButton("Back"));
+        EXPECT_FALSE(run.game.IsWinDaily);
+        const int gold = run.game.GetDataInGame().gold;
+        run.whole.Wait(3);
+        EXPECT_EQ(ScreenManager::Instance(run.whole.scene)->CurrentScreenId(), "menu");
+        EXPECT_EQ(run.game.GetDataInGame().gold, gold);
+        EXPECT_EQ(run.whole.log.Count("calendarReward  2 "), 0);
+
+        ScreenManager::Instance(run.whole.scene)->Show("calendar");
+        run.whole.Wait(0.5f);
+        EXPECT_TRUE(run.PlayShown());
+        EXPECT_EQ(run.calendar.processText.get()->text, "5/31");
+        EXPECT_TRUE(run.Ticked(15));
+        EXPECT_TRUE(run.calendar.rewards[0]->checkCompleteObj.get()->activeSelf());
+        run.whole.Wait(3);
+        EXPECT_EQ(run.game.GetDataInGame().gold, gold);
+    }
+}
+
+// On the 1st of a month, once today is won, the day before it lies in the month before: the bot turns back
+// to it rather than playing today again.
+TEST(CalendarScenario, TheBotTurnsBackAMonthForTheDayBeforeTheFirst) {
+    DataInGame player = OpenedChallenge();
+    player.dayLogin = 1;
+    DailyRun run(20, {{GameManager::kDataInGameKey, ToJsonText(player)}});
+    run.whole.clock.Set(std::chrono::local_days{std::chrono::year{2024} / 3 / 1} + std::chrono::hours{12});
+    ASSERT_TRUE(run.PlayUntilWon("01-03-2024", 600)) << run.whole.lines.back();
+    ASSERT_TRUE(run.PlayUntilWon("29-02-2024", 600)) << run.whole.lines.back();
+    EXPECT_EQ(run.calendar.monthText.get()->text, "February 2024");
+}
+
+// The run's last daily ends it only once the calendar has shown the win: the day ticked, Play back.
+TEST(CalendarScenario, TheLastDailyOfARunEndsBackOnTheCalendar) {
+    DailyRun run(1, {{GameManager::kDataInGameKey, ToJsonText(OpenedChallenge())}});
+    bool finished = false;
+    run.whole.session->onFinished = [&finished] { finished = true; };
+    run.whole.session->onLastDaily = [&run] { run.whole.bot.playDaily = false; };  // as the program does
+    ASSERT_TRUE(run.whole.PlayUntil([&] { return finished; }, 600));
+    EXPECT_TRUE(run.Won("15-03-2024"));
+    ASSERT_TRUE(run.OnCalendar());
+    EXPECT_TRUE(run.Ticked(15));
+    EXPECT_TRUE(run.PlayShown());
+    EXPECT_FALSE(run.game.IsWinDaily);
+}
+
 // Thresholds of 7 and 14 end with the length of the month shown, again at every month built: 31 in March,
 // 30 in April; each marker stands on its share of the track.
 TEST(CalendarScenario, RewardMarkersStandOnTheirThresholdsInEveryMonth) {

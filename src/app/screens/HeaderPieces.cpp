@@ -60,7 +60,8 @@ GameObject* BuildGold(Scene& scene, GameObject& canvas, GameManager& game) {
              Share(RoundedRectSprite({7, 24}, 3, Fill(Color::White()))));
     GameObject* coin = Node(*gold, "Coin", {0, 0.5f}, {84, 84}, {44, 0});
     AddImage(*coin, Share(CoinIcon(84)));
-    GameObject* amount = Node(*gold, "Amount", {1, 0.5f}, {92, 64}, {-52, 1});
+    // Between the coin and the plus, so a long amount shrinks rather than runs under the plus.
+    GameObject* amount = Node(*gold, "Amount", {1, 0.5f}, {68, 64}, {-64, 1});
     Text* label = AddLabel(*amount, std::to_string(game.GetDataInGame().gold), 46, Color::White());
     label->bestFit = true;
     game.goldText = label;

@@ -273,6 +273,11 @@ TEST_P(ScreenPictures, EveryScreenAndTheResultPopupFitTheScreen) {
     p.Save("game");
     p.ExpectApart(4, 0);  // the pause button and the gold beside the level title
     p.ExpectApart(6, 0);
+    // The gold amount keeps clear of the plus on the pill's edge, three digits and more.
+    const GameObject& gold = *p.game->goldContainer.get();
+    EXPECT_FALSE(Canvas::Of(gold)
+                     ->ScreenBounds(*p.game->goldText->gameObject())
+                     .Overlaps(Canvas::Of(gold)->ScreenBounds(*gold.Find("Plus"))));
 
     p.ShowResult(false, 3, GameMode::NORMAL);
     p.Advance(2.2f);
