@@ -29,16 +29,17 @@ struct WholeGame : TestServices {
     NullBackend screen{{1080, 1920}};
     std::vector<std::string> lines;
     LogCapture log;
-    Scene scene{11};
+    Scene scene;
     std::unique_ptr<LayerStack> layers;
     std::unique_ptr<WorldLayer> world;
     AutoPlayer bot;
     PlaySession* session = nullptr;
 
     // `simulatedAds`: the desktop's ad cards instead of the scripted service, drawn over the game.
-    // `saved`: what the store holds when the game starts.
+    // `saved`: what the store holds when the game starts; `seed`: the scene's, which deals the board.
     explicit WholeGame(int levels, std::optional<int> campaignLevel = {}, bool simulatedAds = false,
-                       const KeyValueStore::Entries& saved = {}) {
+                       const KeyValueStore::Entries& saved = {}, std::uint64_t seed = 11)
+        : scene(seed) {
         scene.log().SetSink(log.AsSink());
         store.SetAll(saved);
         AdProvider* cards =
