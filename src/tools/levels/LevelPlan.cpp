@@ -106,6 +106,10 @@ struct Wish {
     int layers = 1;
     Stack stack = Stack::PYRAMID;
     double facesPerFree = 0.6;  // the main lever: faces dealt against the tiles free at the start
+    // ... held back on small boards: at least this many tiles a face, as a face with a single triple is
+    // all but luck to finish.
+    double tilesPerFace = 3;
+    double perLayer = 0.12;  // the share taken off for each layer past the third
     int mostFaces = 37;
 };
 
@@ -136,8 +140,9 @@ LevelSketch Make(const std::vector<Silhouette>& silhouettes, const Wish& wish) {
     LevelSketch sketch = *best;
     sketch.Renamed(name);
     // Deep heaps hide more: fewer faces for each layer past the third.
-    const double perFree = wish.facesPerFree / (1 + 0.12 * std::max(0, bestShape.layers - 3));
-    const int faces = static_cast<int>(std::lround(bestShape.free * perFree));
+    const double perFree = wish.facesPerFree / (1 + wish.perLayer * std::max(0, bestShape.layers - 3));
+    const int faces = static_cast<int>(
+        std::lround(std::min(bestShape.free * perFree, bestShape.tiles / wish.tilesPerFace)));
     sketch.SetFaces(std::clamp(faces, 3, std::max(3, std::min(wish.mostFaces, bestShape.tiles / 3))));
     return sketch;
 }
@@ -188,7 +193,10 @@ std::vector<LevelSketch> LevelPlan::Daily() {
         wish.tiles = 45 + 9 * ((d * 37) % 10);
         wish.layers = 2 + (d * 5) % 4;
         wish.stack = static_cast<Stack>(d % 3);
-        wish.facesPerFree = 0.75;
+        // Middling: the bot's first runs lost most deals of small boards with a face or two a triple.
+        wish.facesPerFree = 0.7;
+        wish.tilesPerFace = 7;
+        wish.perLayer = 0.04;
         wish.mostFaces = FaceCount();
         levels.push_back(Make(silhouettes, wish));
     }
