@@ -12,7 +12,7 @@ void BM_BotPlaysTheLargestLevel(benchmark::State& state) {
     int frames = 0;
     for (auto _ : state) {
         // A player past the guided first level: the bot plays the level as it is, not its guide.
-        test::WholeGame game(1, 30, false, {{"DataInGame", R"({"tutorial":false})"}});
+        test::WholeGame game(1, 190, false, {{"DataInGame", R"({"tutorial":false})"}});
         const auto before = game.scene.time().frameCount;
         game.PlayFor(900);
         frames += static_cast<int>(game.scene.time().frameCount - before);

@@ -15,7 +15,7 @@ using namespace tritile;
 
 namespace {
 
-constexpr int kLevel = 30;  // the largest development level
+constexpr int kLevel = 190;  // the largest development level
 // Frames of one hint sequence: its picks, then the buttons given back.
 const int kHintFrames =
     static_cast<int>(60 * (3 * PlayingManager::kHintPickInterval + PlayingManager::kHintButtonsBack)) + 1;

@@ -86,7 +86,7 @@ struct Board {
 
 void BM_SetUpLargestLevel(benchmark::State& state) {
     Board board;
-    const std::string text = ReadLevel("assets/DataFile/Normal/30.txt");
+    const std::string text = ReadLevel("assets/DataFile/Normal/190.txt");
     for (auto _ : state) {
         board.StartLevel(text);  // the graph and the deal
         // Frames are at most 0.1 s long: after 0.2 s every tile looks around, 0.01 s later it evaluates its

@@ -30,7 +30,7 @@ struct WholeGame : TestServices {
     NullBackend screen;
     std::vector<std::string> lines;
     LogCapture log;
-    Scene scene{11};
+    Scene scene;
     std::unique_ptr<LayerStack> layers;
     std::unique_ptr<WorldLayer> world;
     AutoPlayer bot;
@@ -38,11 +38,11 @@ struct WholeGame : TestServices {
 
     // `simulatedAds`: the desktop's ad cards instead of the scripted service, drawn over the game.
     // `saved`: what the store holds when the game starts. `size` and `fonts`: the screen laid out for, and
-    // the fonts its texts are measured with (none: an estimate).
+    // the fonts its texts are measured with (none: an estimate). `seed`: the scene's, which deals the board.
     explicit WholeGame(int levels, std::optional<int> campaignLevel = {}, bool simulatedAds = false,
                        const KeyValueStore::Entries& saved = {}, Vec2 size = {1080, 1920},
-                       FontLibrary* fonts = nullptr)
-        : screen(size, fonts) {
+                       FontLibrary* fonts = nullptr, std::uint64_t seed = 11)
+        : screen(size, fonts), scene(seed) {
         scene.log().SetSink(log.AsSink());
         scene.SetScreenSize(size);
         store.SetAll(saved);

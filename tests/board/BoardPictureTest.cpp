@@ -1,5 +1,5 @@
 // The dealt board drawn by the real renderer with the real faces, saved as a PNG into the build tree to be
-// looked at (board_level30.png), and checked where the eye would look: every tile drawn, blocked ones
+// looked at (board_heap.png), and checked where the eye would look: every tile drawn, blocked ones
 // evenly darker, the emoji still standing out on a blocked face.
 #include <gtest/gtest.h>
 
@@ -16,17 +16,24 @@
 #include "runtime/render/SdlError.h"
 #include "runtime/render/SpriteRenderer.h"
 #include "runtime/render/WorldLayer.h"
+#include "tools/levels/LevelSketch.h"
 
 using namespace tritile;
 using namespace tritile::test;
 
 namespace {
 
-std::string ReadLevel(const std::string& name) {
-    std::ifstream in(std::string(TRITILE_SOURCE_DIR) + "/assets/DataFile/Normal/" + name + ".txt");
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+// A heap of eight layers over a full block, twenty faces: its top has no side neighbours.
+std::string Heap() {
+    using namespace shapes;
+    return LevelSketch("Grand Heap", 20)
+        .Base(shapes::Rect(6, 8))
+        .Layer(Everything())
+        .Layer(Everything(), 0, 0)
+        .Layer(Everything())
+        .Layer(Everything(), 0, 0)
+        .Layers(3, Everything())
+        .Text();
 }
 
 float Brightness(Color c) {
@@ -50,7 +57,7 @@ TEST(BoardPicture, EveryTileIsDrawnAndBlockedOnesAreEvenlyDarkerButReadable) {
     LayerStack layers(table.scene);
     WorldLayer world(table.scene);
 
-    table.StartLevel(ReadLevel("30"));
+    table.StartLevel(Heap());
     table.Settle();
     // Frame the board as the camera fit will: its centre, tiles and tray with a margin.
     const GridBound& box = table.playing->gridBound;
@@ -74,8 +81,8 @@ TEST(BoardPicture, EveryTileIsDrawnAndBlockedOnesAreEvenlyDarkerButReadable) {
 
     backend.BeginFrame();
     layers.RenderFrame(backend.target());
-    backend.SavePng("board_level30.png");
-    EXPECT_TRUE(std::filesystem::exists("board_level30.png"));
+    backend.SavePng("board_heap.png");
+    EXPECT_TRUE(std::filesystem::exists("board_heap.png"));
 
     // The face's top band of an uncovered tile: nothing draws over it.
     const Color background = table.camera->backgroundColor;

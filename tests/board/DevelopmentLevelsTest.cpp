@@ -105,19 +105,29 @@ TEST(DevelopmentLevels, FitAPhoneAndStaySymmetric) {
     }
 }
 
-TEST(DevelopmentLevels, TheCampaignGrows) {
+TEST(DevelopmentLevels, TheCampaignStartsSmallAndVariesInShapeHeightAndSize) {
     const std::vector<Level> normal = Levels("Normal");
-    ASSERT_GE(normal.size(), 30u);
-    EXPECT_EQ(Levels("Daily").size(), 31u);
+    ASSERT_GE(normal.size(), 200u);
+    EXPECT_GE(Levels("Daily").size(), 60u);
     EXPECT_EQ(normal.front().graph.size(), 9u);
     EXPECT_EQ(Layers(normal.front().graph), 1);
     EXPECT_EQ(normal.front().faces, 3);
-    EXPECT_GE(normal.back().graph.size(), 200u);
-    EXPECT_GE(Layers(normal.back().graph), 5);
-    EXPECT_GE(normal.back().faces, 18);
-    EXPECT_LE(normal.back().faces, static_cast<int>(TileDataContainer::GameFaces().size()));
-    for (std::size_t i = 1; i < normal.size(); ++i) {
-        EXPECT_GE(normal[i].graph.size(), normal[i - 1].graph.size()) << normal[i].name;
-        EXPECT_GE(normal[i].faces, normal[i - 1].faces) << normal[i].name;
+    std::set<int> heights;
+    std::set<std::string> looks;
+    std::size_t smallest = 999, largest = 0;
+    for (const Level& level : normal) {
+        heights.insert(Layers(level.graph));
+        EXPECT_LE(level.faces, static_cast<int>(TileDataContainer::GameFaces().size())) << level.name;
+        std::string look = std::string(LayoutLines::Split(level.text).at(0).text);
+        for (const char* size : {"Little ", "Great "})
+            if (look.starts_with(size)) look = look.substr(std::string(size).size());
+        looks.insert(look);
+        smallest = std::min(smallest, level.graph.size()), largest = std::max(largest, level.graph.size());
     }
+    EXPECT_EQ(heights, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_GE(looks.size(), 40u);
+    EXPECT_LE(smallest, 15u);
+    EXPECT_GE(largest, 250u);
+    // The first twenty stay low, so the early levels teach rather than test.
+    for (std::size_t i = 0; i < 20; ++i) EXPECT_LE(Layers(normal[i].graph), 3) << normal[i].name;
 }

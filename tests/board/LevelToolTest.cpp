@@ -152,10 +152,10 @@ TEST_F(LevelToolTest, CommandLineFaultsAndHelp) {
 }
 
 TEST_F(LevelToolTest, MakeWritesValidLevelsAndDropsStaleOnes) {
-    Write("Normal/99.txt", kValid);
+    Write("Normal/999.txt", kValid);
     Write("Normal/readme.md", "kept");
     ASSERT_EQ(Run({"make", dir_.string()}), LevelTool::OK) << err_.str();
-    EXPECT_FALSE(fs::exists(dir_ / "Normal/99.txt"));
+    EXPECT_FALSE(fs::exists(dir_ / "Normal/999.txt"));
     EXPECT_TRUE(fs::exists(dir_ / "Normal/readme.md"));
     EXPECT_EQ(Run({"validate", (dir_ / "Normal").string(), (dir_ / "Daily").string()}), LevelTool::OK)
         << out_.str();

@@ -122,6 +122,25 @@ LevelShape Tree(double a, double b) {
     return Union(crown, trunk);
 }
 
+LevelShape Spiral(double r, double turns, double t) {
+    return [=](double x, double y) {
+        const double d = std::hypot(x, y);
+        if (d > r + kSlack) return false;
+        if (d <= t) return true;  // the hub
+        // The band lies at d = r * (angle + 2 pi k) / (2 pi turns): how far the point is from its nearest
+        // turn.
+        const double angle = std::atan2(y, x) + std::numbers::pi;
+        const double pitch = r / turns;
+        const double along = d - pitch * angle / (2 * std::numbers::pi);
+        const double off = along - pitch * std::round(along / pitch);
+        return std::abs(off) <= t / 2 + kSlack;
+    };
+}
+
+LevelShape Arch(double a, double b, double opening) {
+    return Minus(Rect(a, b), MovedDown(Ellipse(opening, opening * 1.2), b));
+}
+
 LevelShape Crown(double a, double b) {
     const LevelShape band = MovedDown(Rect(a, b * 0.4), b * 0.6);
     const LevelShape spikes = [=](double x, double y) {

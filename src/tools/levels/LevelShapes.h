@@ -30,6 +30,10 @@ LevelShape Butterfly();
 // tile. Meant for a base layer on even cells.
 LevelShape Picture(std::vector<std::string> rightHalf);
 LevelShape Tree(double halfWidth, double halfHeight);
+// A band winding out from the middle, `turns` times round, mirrored into a pair of spirals.
+LevelShape Spiral(double radius, double turns, double thickness);
+// A block with a round opening cut up from its foot: a bridge's arch.
+LevelShape Arch(double halfWidth, double halfHeight, double opening);
 LevelShape Crown(double halfWidth, double halfHeight);
 
 LevelShape Union(LevelShape a, LevelShape b);

@@ -33,6 +33,10 @@ class LevelSketch {
     const std::string& name() const { return name_; }
     int faces() const { return faces_; }
     void SetFaces(int faces) { faces_ = faces; }
+    LevelSketch& Renamed(std::string name) {
+        name_ = std::move(name);
+        return *this;
+    }
     int TileCount() const;
     // The layers after the trim to a multiple of three, lowest first, tiles sorted.
     std::vector<std::vector<Tile>> Trimmed() const;

@@ -26,6 +26,7 @@ constexpr const char* kUsage =
     "  graph FILE        print the board graph of one layout as JSON\n"
     "  make DIR          write the development levels to DIR/Normal and DIR/Daily\n"
     "  show FILE         print a top view of one layout\n"
+    "  report ...        play every level with the bot and print how it fared\n"
     "Run 'tritile-levels COMMAND --help' for one command.\n";
 
 constexpr const char* kValidateHelp =

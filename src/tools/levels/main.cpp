@@ -1,7 +1,12 @@
 #include <iostream>
 
+#include "tools/levels/LevelReport.h"
 #include "tools/levels/LevelTool.h"
 
 int main(int argc, char** argv) {
-    return tritile::LevelTool(std::cout, std::cerr).Run({argv + 1, argv + argc});
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    // The report needs the whole game; the other commands only the board.
+    if (!args.empty() && args[0] == "report")
+        return tritile::LevelReport::Run({args.begin() + 1, args.end()}, std::cout, std::cerr);
+    return tritile::LevelTool(std::cout, std::cerr).Run(args);
 }
