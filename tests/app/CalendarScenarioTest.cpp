@@ -259,7 +259,9 @@ TEST(CalendarScenario, TheBotTurnsBackAMonthForTheDayBeforeTheFirst) {
 
 // The run's last daily ends it only once the calendar has shown the win: the day ticked, Play back.
 TEST(CalendarScenario, TheLastDailyOfARunEndsBackOnTheCalendar) {
-    DailyRun run(1, {{GameManager::kDataInGameKey, ToJsonText(OpenedChallenge())}});
+    // The day already drew the smallest daily board, which the bot wins on this seed.
+    DailyRun run(1, {{GameManager::kDataInGameKey, ToJsonText(OpenedChallenge())},
+                     {"15-03-2024", R"({"complete":false,"levelIndex":49})"}});
     bool finished = false;
     run.whole.session->onFinished = [&finished] { finished = true; };
     run.whole.session->onLastDaily = [&run] { run.whole.bot.playDaily = false; };  // as the program does

@@ -37,7 +37,7 @@ bool WholeBoardOnScreen(Scene& scene) {
 // brought back to a tall phone. The level goes on where it was, every screen follows the new shape (the
 // interface follows the height of a landscape window) and the board is framed again with fingertip tiles.
 TEST(LiveResize, AWindowResizedDuringALevelKeepsItAndReframes) {
-    WholeGame game(1, 30);
+    WholeGame game(1, 190);  // the largest campaign level
     game.Wait(1);
     ASSERT_EQ(ScreenManager::Instance(game.scene)->CurrentScreenId(), "game");
     const std::vector<const TileObj*> before = Pieces(game.scene);
@@ -57,7 +57,7 @@ TEST(LiveResize, AWindowResizedDuringALevelKeepsItAndReframes) {
     game.scene.SetScreenSize({1080, 2340});
     game.Wait(0.2f);
     // Where a game started on that screen stands.
-    WholeGame fresh(1, 30);
+    WholeGame fresh(1, 190);
     fresh.scene.SetScreenSize({1080, 2340});
     fresh.Wait(1);
     const Canvas* freshCanvas = Canvas::Of(*fresh.scene.FindObject("Screens"))->rootCanvas();

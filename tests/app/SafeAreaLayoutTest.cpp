@@ -80,7 +80,7 @@ TEST(SafeAreaLayout, MenuAndBoardKeepClearOfTheNotchAndOfEachOther) {
             ASSERT_FALSE(placed.empty());
             ExpectApart(placed, safe);
         }
-        WholeGame board(1, 30);
+        WholeGame board(1, 190);  // the largest campaign level
         board.scene.SetScreenSize(size);
         board.scene.SetSafeArea(safe);
         board.Wait(2);
