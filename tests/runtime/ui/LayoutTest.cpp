@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "UiFixture.h"
+#include "runtime/ui/CanvasGroup.h"
 #include "runtime/ui/ContentSizeFitter.h"
 #include "runtime/ui/GridLayoutGroup.h"
 #include "runtime/ui/HorizontalLayoutGroup.h"
@@ -273,4 +274,23 @@ TEST(Layout, FitterSizesALabelToItsMeasuredText) {
     paragraph->text += "uvwxyz";
     ui.Frame();
     EXPECT_NEAR(wrapped->RectSize().y, 60, 0.01f);
+}
+
+// A screen put away (clear and taking no pointer) is not laid out while hidden, and is laid out in the very
+// frame it starts to show, before anything is drawn.
+TEST(Layout, AHiddenScreenIsLaidOutOnceItShows) {
+    UiFixture ui;
+    GameObject* screen = ui.Box("screen", nullptr, 0, 0, 400, 400);
+    auto* hidden = screen->AddComponent<CanvasGroup>();
+    hidden->alpha = 0, hidden->blocksRaycasts = false;
+    GameObject* group = ui.Box("group", screen, 0, 0, 400, 100);
+    group->AddComponent<HorizontalLayoutGroup>();
+    GameObject* first = ui.Box("first", group, 0, 0, 100, 50);
+    GameObject* second = ui.Box("second", group, 0, 0, 100, 50);
+    ui.Frame();
+    EXPECT_FLOAT_EQ(InGroup(*second).left, InGroup(*first).left) << "left where it was built while hidden";
+
+    hidden->alpha = 0.01f, hidden->blocksRaycasts = true;  // a fade-in's first frame
+    ui.Frame();
+    EXPECT_GT(InGroup(*second).left, InGroup(*first).left) << "side by side";
 }
