@@ -17,6 +17,7 @@ void BM_LevelSelectFrame(benchmark::State& state) {
     const bool dragging = state.range(0) != 0;
     test::WholeGame game(0, {}, false, {{"DataInGame", R"({"lastLevel":12,"tutorial":false})"}});
     game.Wait(1.5f);
+    game.CloseDailyBonus();  // offered on a day's first start
     if (!game.TapButton("Levels")) state.SkipWithError("no Levels button");
     game.Wait(1);
     if (ScreenManager::Instance(game.scene)->CurrentScreenId() != "levels") state.SkipWithError("not opened");
