@@ -62,6 +62,24 @@ inline float SmoothDamp(float current, float target, float& velocity, float smoo
     return output;
 }
 
+// The same spring in three dimensions (no speed limit); it never passes the target.
+inline Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float dt) {
+    smoothTime = std::max(0.0001f, smoothTime);
+    const float omega = 2.f / smoothTime;
+    const float x = omega * dt;
+    const float decay = 1.f / (1.f + x + 0.48f * x * x + 0.235f * x * x * x);
+    const Vec3 change = current - target;
+    const Vec3 temp = (velocity + change * omega) * dt;
+    velocity = (velocity - temp * omega) * decay;
+    Vec3 output = target + (change + temp) * decay;
+    const Vec3 toTarget = target - current, past = output - target;
+    if (toTarget.x * past.x + toTarget.y * past.y + toTarget.z * past.z > 0) {
+        output = target;
+        velocity = dt > 0 ? (output - target) * (1.f / dt) : Vec3{};
+    }
+    return output;
+}
+
 inline float Distance(Vec3 a, Vec3 b) {
     return (a - b).Length();
 }
