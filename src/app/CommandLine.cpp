@@ -104,6 +104,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                 error = "--size wants WIDTHxHEIGHT, whole numbers from 1 to 16384, not '" + v + "'";
                 return std::nullopt;
             }
+            cl.sizeGiven = true;
         } else if (a == "--safe-area") {
             if (!value(v)) return std::nullopt;
             cl.safeArea = SafeAreaInsets::Parse(v);

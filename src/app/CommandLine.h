@@ -18,6 +18,7 @@ struct CommandLine {
     bool help = false;
     bool version = false;
     int width = 540, height = 960;
+    bool sizeGiven = false;                  // --size: the window opens at it, not where the player left it
     std::optional<SafeAreaInsets> safeArea;  // simulated notch and corners; none: the whole screen is safe
     bool headless = false;
     std::optional<long> frames;  // run this many frames, then quit as a closed window would

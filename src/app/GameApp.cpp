@@ -1,5 +1,7 @@
 #include "app/GameApp.h"
 
+#include <SDL.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <vector>
@@ -15,9 +17,15 @@ namespace tritile {
 
 std::string ResolveAssetsDir(const std::string& given, const std::string& executable) {
     if (!given.empty()) return given;
-    std::error_code ec;
-    const fs::path beside = fs::path(executable).parent_path() / "assets";
-    if (!executable.empty() && fs::is_directory(beside, ec)) return beside.string();
+    if (executable.empty()) return TRITILE_SOURCE_ASSETS;
+    // Beside the program, or where an install put it (bin/ and share/tritile/ under one prefix, wherever that
+    // prefix was moved); else the source tree's, for a program run from its build.
+    const fs::path folder = fs::path(executable).parent_path();
+    for (const fs::path& candidate :
+         {folder / "assets", folder.parent_path() / "share" / "tritile" / "assets"}) {
+        std::error_code ec;
+        if (fs::is_directory(candidate, ec)) return candidate.string();
+    }
     return TRITILE_SOURCE_ASSETS;
 }
 
@@ -37,7 +45,13 @@ int GameApp::Main(int argc, char** argv) {
         std::printf("tritile %s\n", TRITILE_VERSION);
         return 0;
     }
-    options->assetsDir = ResolveAssetsDir(options->assetsDir, argc > 0 ? argv[0] : "");
+    // The program's own path, not argv[0], which is a bare name when it was found on the PATH.
+    std::string executable = argc > 0 ? argv[0] : "";
+    if (char* base = SDL_GetBasePath()) {
+        executable = (fs::path(base) / "tritile").string();
+        SDL_free(base);
+    }
+    options->assetsDir = ResolveAssetsDir(options->assetsDir, executable);
     return Run(*options);
 }
 

@@ -36,10 +36,25 @@ void InputPump::Handle(const SDL_Event& e, Input& input, Vec2 windowSize, Vec2 o
                 input.PointerUp(finger(e.tfinger.x, e.tfinger.y));
             }
             break;
-        case SDL_KEYDOWN:
-            if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
-                input.BackKey();
+        case SDL_MOUSEWHEEL: {
+            // Towards a list's end is down (or right); a flipped wheel reports the other way round.
+            const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f;
+            input.PointerMove(mouse(e.wheel.mouseX, e.wheel.mouseY));
+            input.Wheel(flip * static_cast<float>(e.wheel.x - e.wheel.y));
             break;
+        }
+        case SDL_KEYDOWN: {
+            if (e.key.repeat) break;
+            const SDL_Keycode key = e.key.keysym.sym;
+            if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
+                input.BackKey();
+            } else if ((e.key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) == 0 &&
+                       ((key >= SDLK_a && key <= SDLK_z) || (key >= SDLK_0 && key <= SDLK_9) ||
+                        key == SDLK_SPACE)) {
+                input.KeyDown(static_cast<char>(key));  // SDL's key codes for these are their characters
+            }
+            break;
+        }
         default:
             break;
     }

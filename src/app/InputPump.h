@@ -1,6 +1,7 @@
 #pragma once
-// Turns SDL's input events into the scene's pointer and back key. One pointer only: the mouse's left button
-// or the first finger down; the mouse events SDL makes up from touches are ignored so a tap counts once.
+// Turns SDL's input events into the scene's pointer, back key and shortcut keys. One pointer only: the
+// mouse's left button or the first finger down; the mouse events SDL makes up from touches are ignored so a
+// tap counts once.
 #include <SDL.h>
 
 #include "runtime/core/Input.h"

@@ -1,5 +1,6 @@
 #include "app/InputRecording.h"
 
+#include <cctype>
 #include <cstdio>
 #include <sstream>
 
@@ -25,6 +26,8 @@ std::string Flags(const Input::State& s) {
     if (s.held) flags += 'h';
     if (s.moved) flags += 'm';
     if (s.back) flags += 'b';
+    // Shortcut keys in capitals (the space bar as '_'), so they never read as a pointer flag.
+    for (const char key : s.keys) flags += key == ' ' ? '_' : static_cast<char>(std::toupper(key));
     return flags.empty() ? "-" : flags;
 }
 
@@ -128,9 +131,13 @@ std::optional<InputRecording> InputRecording::Read(const std::string& path, std:
                         s.moved = true;
                     else if (c == 'b')
                         s.back = true;
+                    else if (c == '_' || std::isupper(static_cast<unsigned char>(c)) ||
+                             std::isdigit(static_cast<unsigned char>(c)))
+                        s.keys += c == '_' ? ' ' : static_cast<char>(std::tolower(c));
                     else if (c != '-')
                         return fault("unknown input flag");
                 }
+                if (float notches = 0; words >> notches) s.wheel = notches;
                 into.input = s;
             } else {
                 return fault("unknown frame entry '" + what + "'");
@@ -176,7 +183,9 @@ void RecordingWriter::Frame(std::int64_t index, Ticks step, std::pair<int, int> 
     }
     if (!(input == carried_)) {
         out_ << "f " << index << " in " << FloatText(input.pointer.x) << ' ' << FloatText(input.pointer.y)
-             << ' ' << Flags(input) << '\n';
+             << ' ' << Flags(input);
+        if (input.wheel != 0) out_ << ' ' << FloatText(input.wheel);  // the wheel's notches, when it turned
+        out_ << '\n';
         wrote = true;
     }
     if (home) out_ << "f " << index << " home\n", wrote = true;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/WindowPlacement.h"
 #include "game/FixedCalendarClock.h"
 #include "runtime/platform/DataDirectory.h"
 #include "runtime/platform/MemoryKeyValueStore.h"
@@ -36,6 +37,22 @@ fs::path SoundsDir(const std::string& assetsDir) {
     return fs::is_directory(packed, ec) ? packed : fs::path(TRITILE_SOUNDS_DIR);
 }
 
+// The fonts and the face atlas travel in an installed assets folder (Fonts, Faces); a build uses the system's
+// fonts and the atlas it made.
+FontPaths ChooseFonts(const CommandLine& options) {
+    if (!options.fontsDir.empty()) return FontPaths::InFolder(options.fontsDir);
+    std::error_code ec;
+    const fs::path packed = fs::path(options.assetsDir) / "Fonts";
+    if (!fs::is_directory(packed, ec)) {
+        FontPaths paths;
+        paths.faces = TRITILE_FACES_DIR;
+        return paths;
+    }
+    FontPaths paths = FontPaths::InFolder(packed.string());
+    paths.faces = (fs::path(options.assetsDir) / "Faces").string();
+    return paths;
+}
+
 int Fail(const std::string& why, int status = 2) {
     std::fprintf(stderr, "tritile: %s\n", why.c_str());
     return status;
@@ -57,11 +74,10 @@ std::optional<int> ProgramServices::Open(const CommandLine& given) {
     std::error_code ec;
     if (!fs::is_directory(options.assetsDir, ec))
         return Fail("the assets folder " + options.assetsDir + " does not exist");
-    const FontPaths fontPaths =
-        options.fontsDir.empty() ? FontPaths{} : FontPaths::InFolder(options.fontsDir);
+    const FontPaths fontPaths = ChooseFonts(options);
     if (const std::string missing = fontPaths.Missing(); !missing.empty())
         return Fail("the font " + missing +
-                    " does not exist (Debian: fonts-noto-core, fonts-noto-color-emoji)");
+                    " does not exist (Debian: fonts-noto-core; the build makes the faces)");
 
     // A replay starts from the save it recorded and leaves the player's own alone.
     std::map<std::string, std::string> startingSave;
@@ -94,7 +110,16 @@ std::optional<int> ProgramServices::Open(const CommandLine& given) {
         fonts = std::make_unique<FontLibrary>(fontPaths);
         if (!headless) {
             try {
-                backend = std::make_unique<WindowBackend>(*fonts, options.width, options.height);
+                // A player's own run opens where they left the window; a replay or a --size keeps its size.
+                std::optional<WindowPlacement> placed;
+                if (!replay && !options.sizeGiven)
+                    if (auto saved = WindowPlacement::Load(*store))
+                        placed = saved->OnScreen(WindowPlacement::Displays());
+                if (placed) options.width = placed->width, options.height = placed->height;
+                auto window = std::make_unique<WindowBackend>(*fonts, options.width, options.height);
+                if (placed) SDL_SetWindowPosition(&window->window(), placed->x, placed->y);
+                if (!replay) windowKeeper = std::make_unique<WindowPlacementKeeper>(window->window(), *store);
+                backend = std::move(window);
             } catch (const SdlError& e) {
                 std::fprintf(stderr, "tritile: no window (%s), running headless\n", e.what());
                 headless = true;

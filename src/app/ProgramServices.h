@@ -9,6 +9,7 @@
 #include "app/CommandLine.h"
 #include "app/InputRecording.h"
 #include "app/TraceFile.h"
+#include "app/WindowPlacement.h"
 #include "game/CalendarClock.h"
 #include "runtime/core/Log.h"
 #include "runtime/platform/AssetTextLoader.h"
@@ -38,6 +39,8 @@ struct ProgramServices {
         calendar;  // fixed by --today/--now and for a recorded or replayed session; else the system's
     std::unique_ptr<RecordingWriter> recorder;
     std::unique_ptr<TraceFile> trace;  // needs the scene's clock: opened with the scene
+    // Last, so it goes first, while the window and the store are still there.
+    std::unique_ptr<WindowPlacementKeeper> windowKeeper;
 
     // Opens everything; on a fault prints why and returns the exit status (1 for SDL, 2 for bad input).
     std::optional<int> Open(const CommandLine& given);

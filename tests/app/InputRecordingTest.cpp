@@ -38,7 +38,10 @@ TEST(InputRecording, WhatIsWrittenComesBackFrameForFrame) {
         std::vector<bool> pauses = {};
     };
     auto state = [](float x, float y, bool down, bool up, bool held, bool moved, bool back) {
-        return Input::State{{x, y}, down, up, held, moved, back};
+        return Input::State{{x, y}, down, up, held, moved, back, {}, 0};
+    };
+    auto at = [](float x, float y, std::string keys = {}, float wheel = 0, bool back = false) {
+        return Input::State{{x, y}, false, false, false, false, back, std::move(keys), wheel};
     };
     const Ticks s = InputRecording::kHeadlessStep;
     const std::vector<Played> frames = {
@@ -50,10 +53,13 @@ TEST(InputRecording, WhatIsWrittenComesBackFrameForFrame) {
         {s, {900, 1600}, state(1e-7f, 1919.99f, false, false, false, false, true), false},
         {s, {900, 1600}, state(1e-7f, 1919.99f, false, false, false, false, false), true},
         {s, {900, 1600}, state(5, 5, true, true, false, true, false), false},  // down and up in one frame
-        {s, {900, 1600}, {{5, 5}}, false, {true, false}},  // out of sight and back within one frame's events
-        {s, {900, 1600}, {{5, 5}}, false, {true}},
-        {s, {900, 1600}, {{5, 5}}, false},
-        {s, {900, 1600}, {{5, 5}}, false, {false}},
+        {s, {900, 1600}, at(5, 5), false, {true, false}},  // out of sight and back within one frame's events
+        {s, {900, 1600}, at(5, 5), false, {true}},
+        {s, {900, 1600}, at(5, 5), false},
+        {s, {900, 1600}, at(5, 5), false, {false}},
+        {s, {900, 1600}, at(5, 5, "u h9"), false},            // shortcut keys
+        {s, {900, 1600}, at(5, 5, "s", -2.5f, true), false},  // and the wheel
+        {s, {900, 1600}, at(5, 5, "", 1), false},
     };
     const std::string path = TempPath("recording");
     {

@@ -165,6 +165,30 @@ TEST(LevelSelectScenario, ADragTurnsThePageWhenPastHalfOrQuickAndSnapsBackOtherw
     }
 }
 
+TEST(LevelSelectScenario, TheMouseWheelOverThePagesTurnsOnePageANotchTurn) {
+    struct Case {
+        const char* what;
+        float notches;
+        int page;  // from page 1
+    };
+    for (const Case& c : {Case{"down", 1, 2}, Case{"down fast", 3, 2}, Case{"up", -1, 0}}) {
+        SCOPED_TRACE(c.what);
+        LevelSelect select(Progress(10));
+        select.Open();
+        ASSERT_EQ(select.pager.GetCurrentPage(), 1);
+        Input& input = select.whole.scene.input();
+        input.BeginFrame();
+        input.PointerMove(
+            Canvas::Of(*select.pager.gameObject())->ScreenBounds(*select.pager.gameObject()).Center());
+        input.Wheel(c.notches);
+        select.whole.scene.Step(1 / 60.f);
+        select.whole.Wait(1);
+        EXPECT_EQ(select.pager.GetCurrentPage(), c.page);
+        EXPECT_NEAR(select.StripPage(), static_cast<float>(c.page), 0.01f);
+        EXPECT_NE(select.Tile(c.page * 9 + 1), nullptr) << "its page object was filled";
+    }
+}
+
 TEST(LevelSelectScenario, TheBackButtonAndTheBackKeyGoToTheMenu) {
     for (const bool key : {false, true}) {
         SCOPED_TRACE(key ? "back key" : "back button");

@@ -13,6 +13,7 @@
 #include "runtime/ui/Button.h"
 #include "runtime/ui/CanvasGroup.h"
 #include "runtime/ui/Image.h"
+#include "runtime/ui/KeyShortcut.h"
 #include "runtime/ui/Text.h"
 #include "ui/PopupFrame.h"
 
@@ -24,6 +25,7 @@ constexpr float kButton = 132;
 // Centres from the bottom middle of the board screen, under the tray and clear of the banner.
 constexpr Vec2 kBoosterAt[3] = {{-240, 222}, {0, 222}, {240, 222}};
 constexpr const char* kNames[3] = {"Undo", "Hint", "Shuffle"};
+constexpr char kKeys[3] = {'u', 'h', 's'};
 
 std::shared_ptr<const Sprite> BoosterIcon(int index, float size) {
     switch (index) {
@@ -81,6 +83,7 @@ void BuildBoosterButtons(GameObject& screen, GameObject& highlights, BoosterMana
         Button* button = MakeButton(*row, kNames[i], {0.5f, 0.5f}, {kButton, kButton}, kBoosterAt[i], Cream(),
                                     [manager, i] { manager->OnEventUseBooster(i); });
         GameObject& b = *button->gameObject();
+        b.AddComponent<KeyShortcut>()->key = kKeys[i];
         AddImage(*Node(b, "Icon", {0.5f, 0.5f}, {kButton * 0.7f, kButton * 0.7f}, {0, 6}),
                  BoosterIcon(i, kButton * 0.7f));
         GameObject* badge = nullptr;
@@ -104,6 +107,8 @@ void BuildBoosterButtons(GameObject& screen, GameObject& highlights, BoosterMana
                                          Fill(palette::kGold.WithAlpha(0.9f), Color::Hex(0xffb400, 0.9f)))));
         Button* copy = MakeButton(*glow, std::string(kNames[i]) + " Try", {0.5f, 0.5f}, {kButton, kButton},
                                   {}, Cream(), [manager, i] { manager->OnEventUseBooster(i); });
+        copy->gameObject()->AddComponent<KeyShortcut>()->key =
+            kKeys[i];  // only one of the two is ever uncovered
         AddImage(*Node(*copy->gameObject(), "Icon", {0.5f, 0.5f}, {kButton * 0.7f, kButton * 0.7f}, {0, 6}),
                  BoosterIcon(i, kButton * 0.7f));
         infor.ownedTutorialText = CountBadge(*copy->gameObject(), badge);

@@ -9,6 +9,7 @@
 #include "runtime/core/Scene.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Image.h"
+#include "runtime/ui/KeyShortcut.h"
 #include "runtime/ui/Text.h"
 #include "ui/ButtonTarget.h"
 #include "ui/PopupManager.h"
@@ -81,6 +82,7 @@ void BuildHeaderPieces(Scene& scene, GameObject& canvas, GameManager& game, Menu
         })->gameObject();
     game.headerObjs[2] = CornerButton(scene, canvas, "Settings", GearIcon(80, ink));
     game.headerObjs[4] = CornerButton(scene, canvas, "Pause", PauseIcon(80, ink));
+    game.headerObjs[4]->AddComponent<KeyShortcut>()->key = ' ';
     GameObject* gold = BuildGold(scene, canvas, game);
     game.headerObjs[5] = gold;
     game.headerObjs[6] = gold;

@@ -29,6 +29,15 @@ constexpr Drifter kDrifters[] = {
     {"\U0001F369", {0.14f, 0.08f}, 170, -6, 0.5f}, {"\U0001F340", {0.86f, 0.1f}, 150, 8, 0.5f},
 };
 
+struct Fanned {
+    const char* face;
+    Vec2 at;
+    float rotation;
+};
+
+constexpr Fanned kLogoTiles[] = {
+    {"\U0001F347", {-150, 120}, 14}, {"\U0001F34B", {150, 120}, -14}, {"\U0001F353", {0, 150}, 0}};
+
 }  // namespace
 
 std::shared_ptr<const Sprite> TilePicture(Scene& scene, std::string_view face) {
@@ -53,13 +62,7 @@ void BuildBackdrop(Scene& scene, GameObject& screen) {
 
 GameObject* BuildLogo(Scene& scene, GameObject& parent, Vec2 anchor) {
     GameObject* logo = Node(parent, "Logo", anchor, {820, 520});
-    struct Fanned {
-        const char* face;
-        Vec2 at;
-        float rotation;
-    };
-    for (const Fanned& f : {Fanned{"\U0001F347", {-150, 120}, 14}, Fanned{"\U0001F34B", {150, 120}, -14},
-                            Fanned{"\U0001F353", {0, 150}, 0}}) {
+    for (const Fanned& f : kLogoTiles) {
         GameObject* tile = Node(*logo, "Logo Tile", {0.5f, 0.5f}, {210, 210}, f.at);
         tile->SetLocalRotation(f.rotation);
         AddImage(*tile, TilePicture(scene, f.face));
@@ -67,6 +70,13 @@ GameObject* BuildLogo(Scene& scene, GameObject& parent, Vec2 anchor) {
     AddShadowedLabel(*logo, "Title", {800, 280}, {0, -120}, "Tritile", 190, Color::White(),
                      palette::kDeepTeal.WithAlpha(0.55f), 10);
     return logo;
+}
+
+std::vector<std::string_view> DecorFaces() {
+    std::vector<std::string_view> faces;
+    for (const Drifter& d : kDrifters) faces.push_back(d.face);
+    for (const Fanned& f : kLogoTiles) faces.push_back(f.face);
+    return faces;
 }
 
 }  // namespace tritile

@@ -4,6 +4,7 @@
 // blank and everything else stays.
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "runtime/core/Math.h"
 
@@ -20,5 +21,7 @@ std::shared_ptr<const Sprite> TilePicture(Scene& scene, std::string_view face);
 void BuildBackdrop(Scene& scene, GameObject& screen);
 // Three fanned tiles over "Tritile", centred at `anchor` of `parent`.
 GameObject* BuildLogo(Scene& scene, GameObject& parent, Vec2 anchor);
+// The faces the backdrop and the logo show: the face atlas holds them besides the board's.
+std::vector<std::string_view> DecorFaces();
 
 }  // namespace tritile

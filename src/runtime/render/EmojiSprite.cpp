@@ -8,6 +8,7 @@
 namespace tritile {
 
 Sprite EmojiSprite(FontLibrary& fonts, std::string_view face) {
+    if (const FaceAtlas* atlas = fonts.Faces()) return atlas->Face(face);
     const std::string text(face);
     SurfacePtr rendered(TTF_RenderUTF8_Blended(&fonts.Emoji(), text.c_str(), SDL_Color{255, 255, 255, 255}));
     if (!rendered) ThrowSdlError("cannot render emoji " + text);

@@ -2,17 +2,26 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <vector>
 
 namespace tritile {
 
 FontPaths FontPaths::InFolder(const std::string& folder) {
     const std::filesystem::path dir(folder);
     return {(dir / "NotoSans-Regular.ttf").string(), (dir / "NotoSans-Bold.ttf").string(),
-            (dir / "NotoColorEmoji.ttf").string()};
+            (dir / "NotoColorEmoji.ttf").string(), FaceAtlas::In(folder) ? folder : std::string()};
 }
 
 std::string FontPaths::Missing() const {
-    for (const std::string* path : {&regular, &bold, &emoji}) {
+    const std::filesystem::path atlas(faces);
+    const std::string picture = (atlas / FaceAtlas::kPicture).string(),
+                      index = (atlas / FaceAtlas::kIndex).string();
+    std::vector<const std::string*> needed{&regular, &bold};
+    if (faces.empty())
+        needed.push_back(&emoji);
+    else
+        needed.insert(needed.end(), {&picture, &index});
+    for (const std::string* path : needed) {
         std::error_code ec;
         if (!std::filesystem::is_regular_file(*path, ec)) return *path;
     }
@@ -32,6 +41,12 @@ TTF_Font& FontLibrary::Text(FontStyle style, int pixelSize) {
 TTF_Font& FontLibrary::Emoji() {
     if (!emoji_) emoji_ = OpenFont(paths_.emoji, kEmojiSize);
     return *emoji_;
+}
+
+const FaceAtlas* FontLibrary::Faces() {
+    if (paths_.faces.empty()) return nullptr;
+    if (!faces_) faces_ = FaceAtlas::Load(paths_.faces);
+    return &*faces_;
 }
 
 }  // namespace tritile

@@ -1,12 +1,15 @@
 #pragma once
-// The game's fonts, opened on first use: Noto Sans (regular and bold) at each pixel size asked for, and Noto
-// Color Emoji, a bitmap font that opens only at its one size. Make it after the SdlContext and let it go
-// first: fonts cannot be closed once SDL_ttf has stopped.
+// The game's fonts, opened on first use: Noto Sans (regular and bold) at each pixel size asked for, and the
+// tile faces: the face atlas made at build time when there is one, else Noto Color Emoji, a bitmap font that
+// opens only at its one size. Make it after the SdlContext and let it go first: fonts cannot be closed once
+// SDL_ttf has stopped.
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "runtime/render/DrawTarget.h"
+#include "runtime/render/FaceAtlas.h"
 #include "runtime/render/SdlPtr.h"
 
 namespace tritile {
@@ -16,11 +19,12 @@ struct FontPaths {
     std::string regular = std::string(kSystemFolder) + "/NotoSans-Regular.ttf";
     std::string bold = std::string(kSystemFolder) + "/NotoSans-Bold.ttf";
     std::string emoji = std::string(kSystemFolder) + "/NotoColorEmoji.ttf";
+    std::string faces;  // the face atlas's folder; empty: faces are drawn with the emoji font
 
-    // The same three files in another folder.
+    // The same files in another folder, the face atlas in place of the emoji font when the folder has one.
     static FontPaths InFolder(const std::string& folder);
-    // The first of the three that is not a file, or "" when all are there. A font is opened only when first
-    // drawn, so the program asks this at start rather than fail mid-frame.
+    // The first file needed that is not there, or "" when all are. A font is opened only when first drawn,
+    // so the program asks this at start rather than fail mid-frame.
     std::string Missing() const;
 };
 
@@ -35,6 +39,8 @@ class FontLibrary {
     // Throw SdlError naming the path when a font cannot be opened. Needs SDL_ttf started (SdlContext).
     TTF_Font& Text(FontStyle style, int pixelSize);
     TTF_Font& Emoji();
+    // The face atlas when the paths name one (read on first use; throws SdlError), else null.
+    const FaceAtlas* Faces();
 
     const FontPaths& paths() const { return paths_; }
 
@@ -42,6 +48,7 @@ class FontLibrary {
     FontPaths paths_;
     std::map<std::pair<FontStyle, int>, FontPtr> text_;
     FontPtr emoji_;
+    std::optional<FaceAtlas> faces_;
 };
 
 }  // namespace tritile

@@ -51,6 +51,12 @@ Graphic* EventSystem::Raycast(Vec2 screen) const {
     return nullptr;
 }
 
+Button* EventSystem::ButtonAt(Vec2 screen) const {
+    const Graphic* hit = Raycast(screen);
+    Button* button = hit ? NearestEnabled<Button>(hit->gameObject()) : nullptr;
+    return button && button->IsInteractable() ? button : nullptr;
+}
+
 bool EventSystem::IsPointerOverUI() const {
     return Raycast(scene().input().pointerPosition()) != nullptr;
 }
@@ -67,6 +73,11 @@ void EventSystem::EarlyUpdate() {
     if (input.pointerWentDown()) BeginPress(at);
     if (pressing_) TrackDrag(at);
     if (pressing_ && input.pointerWentUp()) EndPress(at);
+    // The wheel scrolls the list under the pointer, as a drag there would.
+    if (input.wheel() != 0 && !dragging_)
+        if (const Graphic* hit = Raycast(at))
+            if (ScrollRect* scroll = NearestEnabled<ScrollRect>(hit->gameObject()))
+                scroll->Scroll(input.wheel());
 }
 
 void EventSystem::BeginPress(Vec2 screen) {

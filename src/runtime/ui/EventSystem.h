@@ -5,7 +5,7 @@
 // order down; a group that does not block raycasts hides its subtree from the pointer. Releasing over the
 // same Button clicks it (the Button on the pressed object or its nearest ancestor, if it and every group
 // above it are interactable). A press that moves beyond dragThreshold pixels inside a ScrollRect becomes a
-// drag of that ScrollRect, and then clicks nothing.
+// drag of that ScrollRect, and then clicks nothing. The mouse wheel scrolls the ScrollRect under the pointer.
 //
 // One per scene: add it to any object; it provides itself as the scene's EventSystem service.
 #include <vector>
@@ -28,6 +28,8 @@ class EventSystem : public Component, public FrameSystem {
 
     // The topmost raycast target under a screen point, or null.
     Graphic* Raycast(Vec2 screen) const;
+    // The button a tap at a screen point would click now, or null.
+    Button* ButtonAt(Vec2 screen) const;
     // For game code that also takes taps on world sprites: is the pointer over an interface target now?
     bool IsPointerOverUI() const;
     // The target of the press in progress (null when none or when it went away).

@@ -161,6 +161,22 @@ void ScrollRect::EndDrag() {
     onEndDrag.Invoke();
 }
 
+void ScrollRect::Scroll(float notches) {
+    if (!isActiveAndEnabled() || !content || dragging_ || notches == 0) return;
+    onWheel.Invoke(notches);
+    if (!wheelMoves) return;
+    velocity_ = {};
+    // Towards the end, a list's content goes up and a strip's to the left.
+    const Vec2 before = ContentPosition();
+    Vec2 position = before;
+    if (vertical)
+        position.y += notches * wheelStep;
+    else if (horizontal)
+        position.x -= notches * wheelStep;
+    if (movementType != MovementType::Unrestricted) position += CalculateOffset(position - before);
+    SetContentPosition(position);
+}
+
 void ScrollRect::Start() {
     previousPosition_ = ContentPosition();
     reported_ = normalizedPosition();

@@ -28,6 +28,11 @@ class ScrollRect : public Component {
     // The gesture as it reaches this view, for a component that pages or snaps it: a drag begins, moves
     // (after the content has followed the pointer) and ends.
     CallbackList<> onBeginDrag, onDrag, onEndDrag;
+    // The mouse wheel over the view, in notches towards the end. It moves the content by wheelStep canvas
+    // units a notch, held inside the edges, unless wheelMoves is off for a component that pages instead.
+    CallbackList<float> onWheel;
+    bool wheelMoves = true;
+    float wheelStep = 120;
 
     Vec2 velocity() const { return velocity_; }  // canvas units a second
     void StopMovement() { velocity_ = {}; }
@@ -41,6 +46,8 @@ class ScrollRect : public Component {
     void BeginDrag(Vec2 screen);
     void Drag(Vec2 screen);
     void EndDrag();
+    // The wheel turned over the view; the EventSystem hands it over.
+    void Scroll(float notches);
 
   protected:
     void Start() override;

@@ -126,6 +126,10 @@ void ScrollSnapRect::Start() {
         scroll->onBeginDrag.AddListener([this] { OnBeginDrag(); });
         scroll->onDrag.AddListener([this] { OnDrag(); });
         scroll->onEndDrag.AddListener([this] { OnEndDrag(); });
+        // A turn of the wheel turns a page, as the arrows do.
+        scroll->wheelMoves = false;
+        scroll->onWheel.AddListener(
+            [this](float notches) { LerpToPage(currentPage + (notches > 0 ? 1 : -1)); });
     }
 }
 

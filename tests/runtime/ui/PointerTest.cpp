@@ -9,6 +9,7 @@
 #include "runtime/ui/CanvasGroup.h"
 #include "runtime/ui/EventSystem.h"
 #include "runtime/ui/Image.h"
+#include "runtime/ui/KeyShortcut.h"
 #include "runtime/ui/RectMask2D.h"
 
 using namespace tritile;
@@ -257,4 +258,42 @@ TEST(Pointer, PressedButtonTintsItsGraphic) {
     t.ui.Release(t.ui.Screen(0, 0));
     for (int i = 0; i < 10; ++i) t.ui.Frame();
     EXPECT_EQ(image->stateTint(), Color::White());
+}
+
+TEST(KeyShortcut, ClicksItsButtonOnlyWhereATapOnItWould) {
+    struct Case {
+        const char* name;
+        std::function<void(Panels&, Button&)> setup;
+        char key;
+        int clicks;
+    };
+    const Case cases[] = {
+        {"shown and free", [](Panels&, Button&) {}, 'u', 1},
+        {"another key", [](Panels&, Button&) {}, 'h', 0},
+        {"hidden", [](Panels& t, Button&) { t.back->SetActive(false); }, 'u', 0},
+        {"not interactable", [](Panels&, Button& b) { b.interactable = false; }, 'u', 0},
+        {"group above not interactable",
+         [](Panels& t, Button&) { t.back->parent()->AddComponent<CanvasGroup>()->interactable = false; }, 'u',
+         0},
+        {"covered, as by a popup", [](Panels& t, Button&) { t.front->SetActive(true); }, 'u', 0},
+        {"covered by what lets taps through",
+         [](Panels& t, Button&) {
+             t.front->SetActive(true);
+             t.front->AddComponent<CanvasGroup>()->blocksRaycasts = false;
+         },
+         'u', 1},
+    };
+    for (const Case& c : cases) {
+        Panels t;
+        t.front->SetActive(false);
+        int clicks = 0;
+        Button* button = t.MakeButton(t.back, clicks);
+        t.back->AddComponent<KeyShortcut>()->key = 'u';
+        c.setup(t, *button);
+        t.ui.Frame();
+        t.ui.scene.input().KeyDown(c.key);
+        t.ui.Frame();
+        t.ui.Frame();  // the key belongs to its frame only
+        EXPECT_EQ(clicks, c.clicks) << c.name;
+    }
 }

@@ -189,3 +189,43 @@ TEST(ScrollRect, TellsOfADragAsItBeginsMovesAndEnds) {
         EXPECT_EQ(heard, c.heard) << c.drag;
     }
 }
+
+TEST(ScrollRect, TheWheelOverTheListScrollsItWithinItsEnds) {
+    struct Case {
+        ScrollRect::MovementType movement;
+        std::vector<float> notches;  // one turn a frame, the pointer over the list
+        float y;
+    };
+    const Case cases[] = {
+        {ScrollRect::MovementType::Clamped, {1}, 120},     {ScrollRect::MovementType::Clamped, {2, 1}, 360},
+        {ScrollRect::MovementType::Clamped, {9}, 600},      // held at the end
+        {ScrollRect::MovementType::Elastic, {9, -1}, 480},  // never stretched beyond it by the wheel
+        {ScrollRect::MovementType::Clamped, {-3}, 0},
+    };
+    for (const Case& c : cases) {
+        List list(c.movement);
+        list.ui.scene.input().PointerMove(list.ui.Screen(0, 0));
+        for (float n : c.notches) {
+            list.ui.scene.input().Wheel(n);
+            list.ui.Frame();
+        }
+        EXPECT_NEAR(list.y(), c.y, 0.01f) << c.notches.front();
+    }
+}
+
+TEST(ScrollRect, TheWheelElsewhereLeavesTheListAndAPagingViewTakesItsNotches) {
+    List list(ScrollRect::MovementType::Clamped);
+    list.ui.scene.input().PointerMove(list.ui.Screen(0, 400));  // above the viewport
+    list.ui.scene.input().Wheel(1);
+    list.ui.Frame();
+    EXPECT_EQ(list.y(), 0);
+
+    std::vector<float> heard;
+    list.scroll->wheelMoves = false;
+    list.scroll->onWheel.AddListener([&heard](float n) { heard.push_back(n); });
+    list.ui.scene.input().PointerMove(list.ui.Screen(0, 0));
+    list.ui.scene.input().Wheel(-2);
+    list.ui.Frame();
+    EXPECT_EQ(list.y(), 0);
+    EXPECT_EQ(heard, std::vector<float>{-2});
+}
