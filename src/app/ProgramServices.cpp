@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/GameIcon.h"
 #include "app/WindowPlacement.h"
 #include "game/FixedCalendarClock.h"
 #include "runtime/platform/DataDirectory.h"
@@ -51,6 +52,16 @@ FontPaths ChooseFonts(const CommandLine& options) {
     FontPaths paths = FontPaths::InFolder(packed.string());
     paths.faces = (fs::path(options.assetsDir) / "Faces").string();
     return paths;
+}
+
+// The icon the window shows in the task bar; a window without one still plays.
+void SetWindowIcon(SDL_Window& window, FontLibrary& fonts) {
+    static constexpr int kSide = 64;
+    try {
+        const SurfacePtr icon = GameIcon(fonts).Rasterise(kSide, kSide);
+        SDL_SetWindowIcon(&window, icon.get());
+    } catch (const SdlError&) {
+    }
 }
 
 int Fail(const std::string& why, int status = 2) {
@@ -118,6 +129,7 @@ std::optional<int> ProgramServices::Open(const CommandLine& given) {
                 if (placed) options.width = placed->width, options.height = placed->height;
                 auto window = std::make_unique<WindowBackend>(*fonts, options.width, options.height);
                 if (placed) SDL_SetWindowPosition(&window->window(), placed->x, placed->y);
+                SetWindowIcon(window->window(), *fonts);
                 if (!replay) windowKeeper = std::make_unique<WindowPlacementKeeper>(window->window(), *store);
                 backend = std::move(window);
             } catch (const SdlError& e) {

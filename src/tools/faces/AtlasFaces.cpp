@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/GameIcon.h"
 #include "app/screens/ScreenDecor.h"
 #include "board/TileDataContainer.h"
 

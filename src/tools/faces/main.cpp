@@ -5,9 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 
-#include "board/TilePieceSprite.h"
+#include "app/GameIcon.h"
 #include "runtime/render/EmojiSprite.h"
 #include "runtime/render/FaceAtlas.h"
 #include "runtime/render/FontLibrary.h"
@@ -31,8 +30,7 @@ int main(int argc, char** argv) {
         FaceAtlas::Write(out.string(), faces);
 
         static constexpr int kIconSide = 256;
-        const Sprite icon = TilePieceSprite(std::make_shared<const Sprite>(EmojiSprite(fonts, kIconFace)));
-        const SurfacePtr pixels = icon.Rasterise(kIconSide, kIconSide);
+        const SurfacePtr pixels = GameIcon(fonts).Rasterise(kIconSide, kIconSide);
         const std::string iconFile = (out / "tritile.png").string();
         if (IMG_SavePNG(pixels.get(), iconFile.c_str()) != 0) ThrowSdlError("cannot write " + iconFile);
         std::printf("tritile-faces: %zu faces and the icon in %s\n", faces.size(), out.string().c_str());
