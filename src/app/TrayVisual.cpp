@@ -32,9 +32,9 @@ TrayVisual TrayVisual::Build(GameObject& parent, const char* name, int slots) {
     // Over the panel and its wells, under the tiles: a thick rim, so the warning does not hide a face.
     GameObject* glow = tray.holder->CreateChild("Warning");
     auto* rim = glow->AddComponent<SpriteRenderer>(
-        RoundedRectSprite({width * 100 + 24, height * 100 + 24}, 40,
+        RoundedRectSprite({width * 100 + 12, height * 100 + 12}, 36,
                           Fill(Color::Clear(), Color::Clear(), 14, Color::Hex(0xff3b30))),
-        Vec2{width + 0.24f, height + 0.24f});
+        Vec2{width + 0.12f, height + 0.12f});
     rim->sortingOrder = kPanelOrder + 1;
     rim->color = Color::White().WithAlpha(0);
     glow->SetActive(false);
