@@ -14,11 +14,13 @@
 #include "app/screens/IconSprites.h"
 #include "app/screens/LanguagePopupLayout.h"
 #include "app/screens/LayoutKit.h"
+#include "app/screens/MatchFeedbackLayout.h"
 #include "app/screens/NoticeLayout.h"
 #include "app/screens/PlayScreens.h"
 #include "app/screens/ResultPopupLayout.h"
 #include "app/screens/SettingPopupLayout.h"
 #include "app/screens/ThemeScreenLayout.h"
+#include "board/MatchFeedback.h"
 #include "board/PlayingManager.h"
 #include "board/TileImageData.h"
 #include "daily/CalendarScreen.h"
@@ -143,8 +145,10 @@ void BuildHeader(GameObject& canvas, GameManager& game) {  // canvas: the header
 void BuildSound(Scene& scene) {
     GameObject* o = scene.CreateObject("Sound");
     auto* sounds = o->AddComponent<SoundManager>();
-    for (const char* name : {"Button", "tile_touch", "tile_completed", "secondchance", "startplay", "win",
-                             "gameover", "gold_earn", "star_1", "star_2", "star_3", "giftopen"})
+    for (const char* name :
+         {"Button", "tile_touch", "tile_completed", "tile_completed_1", "tile_completed_2",
+          "tile_completed_3", "tile_completed_4", "tile_completed_5", "tray_warning", "secondchance",
+          "startplay", "win", "gameover", "gold_earn", "star_1", "star_2", "star_3", "giftopen"})
         sounds->soundClipInfors.push_back({name, name});
     sounds->soundSource = o->AddComponent<AudioSource>();
     auto* music = o->AddComponent<AudioSource>();
@@ -228,6 +232,8 @@ GameLayout BuildGameLayout(Scene& scene) {
     popups->popupInfos.push_back({GameManager::kDailyBonusPopup, BuildDailyBonusPopup(*popupLayer)});
     auto* boosters = managers->AddComponent<BoosterManager>();
     BuildBoosterButtons(*screens.game->gameObject(), *highlightLayer, *boosters, *game);
+    playing->matchFeedback =
+        BuildMatchFeedback(*managers, *screens.game->gameObject(), {normal.warningGlow, daily.warningGlow});
     BuildGifts(*Stretched(*ui, "Flying Icons"), *game, *assets);  // gold flies over the popups
     BuildNotice(*Stretched(*ui, "Notices"), *game);               // over the popups
     ButtonTarget::DropUnreachable(scene);                         // the rating without its link

@@ -29,6 +29,16 @@ TrayVisual TrayVisual::Build(GameObject& parent, const char* name, int slots) {
                               Fill(Color::Hex(0x8d5a3b), Color::Hex(0x6b3f27), 4, Color::Hex(0x4e2c1a))),
             Vec2{width, height})
         ->sortingOrder = kPanelOrder - 1;
+    // Over the panel and its wells, under the tiles: a thick rim, so the warning does not hide a face.
+    GameObject* glow = tray.holder->CreateChild("Warning");
+    auto* rim = glow->AddComponent<SpriteRenderer>(
+        RoundedRectSprite({width * 100 + 12, height * 100 + 12}, 36,
+                          Fill(Color::Clear(), Color::Clear(), 14, Color::Hex(0xff3b30))),
+        Vec2{width + 0.12f, height + 0.12f});
+    rim->sortingOrder = kPanelOrder + 1;
+    rim->color = Color::White().WithAlpha(0);
+    glow->SetActive(false);
+    tray.warningGlow = rim;
     const Sprite well =
         RoundedRectSprite({72, 72}, 14, Fill(Color::Hex(0x4e2c1a, 0.55f), Color::Hex(0x5d3621, 0.45f)));
     for (int i = 0; i < slots; ++i) {

@@ -8,6 +8,7 @@
 namespace tritile {
 
 class GameObject;
+class SpriteRenderer;
 
 struct TrayVisual {
     static constexpr float kSlotPitch = 0.74f;  // world units between slot centres
@@ -15,6 +16,7 @@ struct TrayVisual {
 
     GameObject* holder = nullptr;
     std::vector<Ref<GameObject>> anchors;  // left to right
+    Ref<SpriteRenderer> warningGlow;       // a red rim around the panel, hidden until the tray is nearly full
 
     static TrayVisual Build(GameObject& parent, const char* name, int slots);
     float Width() const;

@@ -6,6 +6,8 @@
 
 #include "board/BoosterButtons.h"
 #include "board/GridPosition.h"
+#include "board/HighContrastPiece.h"
+#include "board/MatchFeedback.h"
 #include "board/ParseLayout.h"
 #include "board/PlayTrace.h"
 #include "board/Printable.h"
@@ -178,6 +180,11 @@ bool PlayingManager::DealBoard() {
 
     tilesDataGame.clear();
     tilesDataGame = tileDataContainer.RandomTile(limitTileShow, scene().random());
+    // The level's faces take the high-contrast shapes in turn, so a level of up to eight faces shows each
+    // in a shape of its own.
+    for (std::size_t k = 0; k < tilesDataGame.size(); ++k)
+        tilesDataGame[k].contrastPieceImage = std::make_shared<const Sprite>(
+            HighContrastPieceSprite(tilesDataGame[k].tileImage, static_cast<int>(k)));
 
     // Threes of one face; every face once before any face again.
     TilePool* assets = FindInterface<TilePool>(scene());  // warns when the layout has no pool
@@ -192,6 +199,7 @@ bool PlayingManager::DealBoard() {
         const TileData& face = pool[static_cast<std::size_t>(pick)];
         for (int j = 0; j < 3; ++j) {
             TileObj* piece = assets->RegisterTileObj();
+            piece->highContrast = highContrastTiles;
             piece->SetUp(3 * t + j, face, true);
             tilesOnLevel.push_back(piece);
             deal.push_back(piece);
@@ -287,7 +295,9 @@ void PlayingManager::SetSelectedTile(TileObj* tileClicked, bool hint) {
     }
     tileClicked->SetSelected(index + 1, false);
     TracePick(*this, *tileClicked);
-    CompareTile();
+    // One tile from the end is worth a warning; a hint's picks run on to their match and need none.
+    if (!CompareTile() && !IsGameOver && !hint && LiveTrayTiles() == maxSlotCheck - 1)
+        if (MatchFeedback* feedback = matchFeedback.get()) feedback->TrayWarning();
     if (IsGameOver) {
         // The offer needs its popup: a game laid out without one ends the level rather than wait for an
         // answer that cannot come.
@@ -339,21 +349,27 @@ bool PlayingManager::CompareTile() {
         TraceMatch(*this, tilesSameIDRemove.back());
         return true;
     }
-    // Only the tiles that stay fill the tray: a triple on its way out, wherever it sits, takes no room.
-    const auto live = std::count_if(tilesSelected.begin(), tilesSelected.end(),
-                                    [](const TileObj* tile) { return tile && !tile->IsPlayingAnimation; });
-    if (live >= maxSlotCheck) IsGameOver = true;
+    if (LiveTrayTiles() >= maxSlotCheck) IsGameOver = true;
     return false;
+}
+
+int PlayingManager::LiveTrayTiles() const {
+    return static_cast<int>(
+        std::count_if(tilesSelected.begin(), tilesSelected.end(),
+                      [](const TileObj* tile) { return tile && !tile->IsPlayingAnimation; }));
 }
 
 void PlayingManager::RemoveTileSameID() {
     if (!tilesSameIDRemove.empty()) {
         const TileSameID record = tilesSameIDRemove.front();
         const std::size_t count = record.tileObjs.size();
+        // One chime for the three tiles: three copies at once only clip.
+        const Vec3 middle = record.tileObjs[count / 2]->gameObject()->position();
+        MatchFeedback* feedback = matchFeedback.get();
+        PlaySound(feedback ? feedback->Matched(Now(), middle) : MatchFeedback::ChimeOf(0));
         for (std::size_t i = 0; i < count; ++i) {
             TileObj* tile = record.tileObjs[i];
             tile->IsScale = true;
-            PlaySound("tile_completed");
             if (i + 1 < count) {
                 TileEffect(*tile, false, nullptr, nullptr);
                 continue;
@@ -442,6 +458,13 @@ void PlayingManager::SecondChance() {
 void PlayingManager::VisibleTileSelected(bool visible) {
     for (TileObj* tile : tilesSelected)
         if (tile) tile->VisibleFadeObj(visible);
+}
+
+void PlayingManager::ShowHighContrastTiles(bool on) {
+    highContrastTiles = on;
+    for (auto* list : {&tilesOnLevel, &tilesSelected})
+        for (TileObj* tile : *list)
+            if (tile) tile->SetHighContrast(on);
 }
 
 void PlayingManager::SetAutoFit(float /*duration*/, bool /*setCameraSize*/) {

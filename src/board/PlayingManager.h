@@ -22,6 +22,7 @@
 namespace tritile {
 
 class GameObject;
+class MatchFeedback;
 class TileObj;
 class TutorialGuide;
 
@@ -71,6 +72,8 @@ class PlayingManager : public SingletonComponent<PlayingManager> {
     TileObj* selectedTile = nullptr;                // the tile under the pointer during one pick test
     int maxSlotCheck = 6;                           // live tray tiles that end the game
     std::vector<Ref<GameObject>> tilesPointSelect;  // the anchors of the current mode
+    Ref<MatchFeedback> matchFeedback;  // bursts, climbing chimes, the tray's warning; may be absent
+    bool highContrastTiles = false;    // the player's look for the tiles, set before each deal
 
     int TotalTilesInGame() const { return static_cast<int>(tilesOnLevel.size()); }
     bool BoosterAtWork() const { return hintPicking || shuffleEntering; }
@@ -97,6 +100,8 @@ class PlayingManager : public SingletonComponent<PlayingManager> {
     void GameOver();
     void SecondChance();
     void VisibleTileSelected(bool visible);
+    // The look changed in the settings: every tile of the level, on the board and in the tray, at once.
+    void ShowHighContrastTiles(bool on);
     void SetAutoFit(float duration, bool setCameraSize);
     void OnScreenChangedUpdate();
 
@@ -132,6 +137,7 @@ class PlayingManager : public SingletonComponent<PlayingManager> {
     // Step one of the set-up: the graph, the faces, the threes and the deal. False for a faulty layout.
     bool DealBoard();
     void RemoveTileSameID();
+    int LiveTrayTiles() const;            // tray tiles that stay: a triple on its way out takes no room
     GameObject* Anchor(int index) const;  // the slot anchor of a tray index, the last one beyond the list
 
     RoutineId setupRoutine_ = 0;

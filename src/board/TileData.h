@@ -13,6 +13,8 @@ struct TileData {
     std::shared_ptr<const Sprite> tileImage;             // attached by the renderer; empty until then
     std::string emoji;                                   // what the face image is drawn from (UTF-8)
     std::shared_ptr<const Sprite> pieceImage = nullptr;  // a whole tile piece showing this face, made once
+    // The same in the high-contrast look, its shape that of the face's group in the level being played.
+    std::shared_ptr<const Sprite> contrastPieceImage = nullptr;
 };
 
 }  // namespace tritile

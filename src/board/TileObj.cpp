@@ -62,8 +62,15 @@ void TileObj::SetUp(int id, const TileData& tileImageType, bool reset) {
     // The name serves the diagnostic log only.
     gameObject()->name =
         std::to_string(id) + "_" + std::to_string(tileData.tileID) + "_" + Upper(tileData.tileName);
+    SetHighContrast(highContrast);
+}
+
+void TileObj::SetHighContrast(bool on) {
+    highContrast = on;
     // A face without its piece picture (no fonts) keeps the plain piece the template gave it.
-    if (auto* image = tileImage.get(); image && tileData.pieceImage) image->sprite = *tileData.pieceImage;
+    const auto& picture =
+        on && tileData.contrastPieceImage ? tileData.contrastPieceImage : tileData.pieceImage;
+    if (auto* image = tileImage.get(); image && picture) image->sprite = *picture;
 }
 
 void TileObj::Reset() {

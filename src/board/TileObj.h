@@ -68,6 +68,7 @@ class TileObj : public MonoHandler {
     float ratioDst = 1;                    // the snap distance is kSnapDistance / ratioDst
     std::function<void()> actionComplete;  // called once when the follow motion ends
     bool IsPlayingAnimation = false;       // belongs to a match and is leaving
+    bool highContrast = false;             // shows its face's high-contrast piece
 
     const TileData& GetTileData() const { return tileData; }
     int GetID() const { return tileData.tileID; }
@@ -82,6 +83,8 @@ class TileObj : public MonoHandler {
 
     // Gives the piece a face; `reset` first makes it ready for reuse.
     void SetUp(int id, const TileData& tileImageType, bool reset);
+    // Switches between the usual and the high-contrast picture of its face, wherever the piece is.
+    void SetHighContrast(bool on);
     // Off-screen at its first scale, untinted, not pickable, all motion and flags cleared.
     void Reset();
     // Starts following `target` frame by frame; ends within kSnapDistance / ratioDst of it.

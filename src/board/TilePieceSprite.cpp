@@ -30,14 +30,6 @@ float RoundedBoxDistance(float px, float py, float left, float top, float right,
     return std::hypot(std::max(qx, 0.f), std::max(qy, 0.f)) + std::min(std::max(qx, qy), 0.f) - radius;
 }
 
-// Straight-alpha "over": `top` laid on `under`.
-Color Over(Color top, Color under) {
-    const float a = top.a + under.a * (1 - top.a);
-    if (a <= 0) return Color::Clear();
-    auto mix = [&](float t, float u) { return (t * top.a + u * under.a * (1 - top.a)) / a; };
-    return {mix(top.r, under.r), mix(top.g, under.g), mix(top.b, under.b), a};
-}
-
 Color Unpack(Uint32 p) {
     return {((p >> 16) & 0xff) / 255.f, ((p >> 8) & 0xff) / 255.f, (p & 0xff) / 255.f, (p >> 24) / 255.f};
 }

@@ -48,14 +48,17 @@ TileObj* TilePieceTemplate::Instantiate(GameObject& parent) const {
 }
 
 AnimationClip TilePieceTemplate::WrongClip() {
-    // Swings of shrinking width, flat at each turn, back to rest.
-    const float step = kShakeLength / 6;
+    // Swings of shrinking width, flat at each turn, back to rest: the first about a fifth of the tile, so a
+    // blocked tap is felt even at arm's length.
+    const float step = kShakeLength / 8;
     AnimationCurve swing({{0, 0},
-                          {step, -0.07f},
-                          {2 * step, 0.07f},
-                          {3 * step, -0.05f},
-                          {4 * step, 0.04f},
-                          {5 * step, -0.02f},
+                          {step, -0.14f},
+                          {2 * step, 0.14f},
+                          {3 * step, -0.11f},
+                          {4 * step, 0.09f},
+                          {5 * step, -0.06f},
+                          {6 * step, 0.04f},
+                          {7 * step, -0.02f},
                           {kShakeLength, 0}});
     AnimationClip clip;
     clip.name = "Wrong";

@@ -17,7 +17,7 @@ class TilePieceTemplate {
   public:
     static constexpr float kTileSize = 0.66f;   // world units: two grid cells of 0.33
     static constexpr float kImageSize = 0.64f;  // a little smaller, so neighbours show a seam
-    static constexpr float kShakeLength = 0.3f;
+    static constexpr float kShakeLength = 0.4f;
 
     TilePieceTemplate();
 

@@ -43,6 +43,7 @@ struct DataInGame {
     std::vector<int> levelIndexDaily;  // daily level index of each daily challenge assigned so far
     // The same list as JsonArray text. Saves have always carried both; this one is the authority on load.
     std::string levelIndexDailyData;
+    bool highContrastTiles = false;  // tiles drawn plain with a bold outline shape per face group
 
     // Rebuilds levelIndexDaily from levelIndexDailyData after a read; an empty string leaves the list as
     // read. False when the string is not a readable list, which also leaves the list as read.
@@ -58,6 +59,6 @@ TRITILE_JSON_RECORD(DataInGame, gold, lastLevel, currentLanguage, currentTheme, 
                     tutorial, themesOwned, progressReward, rewardIndex, muteMusic, muteSound, dayLogin,
                     monthLogin, yearLogin, startMonthCalendar, startYearCalendar, limitMonthCalendar,
                     limitYearCalendar, tipsBoosterUndo, tipsBoosterHint, tipsBoosterShuffle,
-                    tipsDailyChallenge, rateUs, levelIndexDaily, levelIndexDailyData)
+                    tipsDailyChallenge, rateUs, levelIndexDaily, levelIndexDailyData, highContrastTiles)
 
 }  // namespace tritile

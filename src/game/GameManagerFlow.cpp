@@ -162,6 +162,7 @@ void GameManager::SetupGame(int level) {
     ShowHeader({0, 3, 4, 6});
     if (PlayingManager* playing = PlayingManager::Instance(scene())) {
         playing->Reset();
+        playing->highContrastTiles = dataInGame.highContrastTiles;
         playing->SetUpBoard();
     }
     RefeshPositionStar();

@@ -86,6 +86,7 @@ struct LanguageData {
     std::string boosterUndoInfor = "Undo: the last tile in the tray goes back to the board";
     std::string boosterHintInfor = "Hint: picks the tiles of a match for you";
     std::string boosterShuffleInfor = "Shuffle: the tiles on the board get new faces";
+    std::string highContrast = "High contrast";
 
     // The text a label with `key` shows; null for freeGoldInfor and for a value that is no key.
     const std::string* Find(LanguageType key) const;
@@ -175,6 +176,7 @@ inline constexpr std::array kLanguageMembers = {
     LanguageMember{"boosterUndoInfor", &LanguageData::boosterUndoInfor},
     LanguageMember{"boosterHintInfor", &LanguageData::boosterHintInfor},
     LanguageMember{"boosterShuffleInfor", &LanguageData::boosterShuffleInfor},
+    LanguageMember{"highContrast", &LanguageData::highContrast},
 };
 static_assert(sizeof(LanguageData) == kLanguageMembers.size() * sizeof(std::string),
               "a member of LanguageData is missing from kLanguageMembers");
@@ -230,6 +232,7 @@ inline constexpr std::array<std::string LanguageData::*, kLanguageTypeCount> kKe
     &LanguageData::dailyBonus,
     &LanguageData::rateInfor,
     &LanguageData::nothanks,
+    &LanguageData::highContrast,
 };
 
 inline const std::string* LanguageData::Find(LanguageType key) const {

@@ -53,8 +53,9 @@ enum class LanguageType : int {
     dailyBonus,
     rateInfor,
     nothanks,
+    highContrast,
 };
 
-inline constexpr int kLanguageTypeCount = static_cast<int>(LanguageType::nothanks) + 1;
+inline constexpr int kLanguageTypeCount = static_cast<int>(LanguageType::highContrast) + 1;
 
 }  // namespace tritile

@@ -1,5 +1,6 @@
 #include "popups/SettingPopup.h"
 
+#include "board/PlayingManager.h"
 #include "game/GameManager.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Scene.h"
@@ -29,6 +30,12 @@ void SettingPopup::Start() {
         sound->Setup(!game->dataInGame.muteSound, true);
         sound->UpdateSwitch.Subscribe([self](bool on) {
             if (self) self->OnEventSound(on);
+        });
+    }
+    if (Switch* contrast = highContrastSwitch.get()) {
+        contrast->Setup(game->dataInGame.highContrastTiles, true);
+        contrast->UpdateSwitch.Subscribe([self](bool on) {
+            if (self) self->OnEventHighContrast(on);
         });
     }
 }
@@ -83,6 +90,14 @@ void SettingPopup::OnEventSound(bool on) {
     game->dataInGame.muteSound = !on;
     game->SaveData();
     if (SoundManager* sounds = SoundManager::Instance(scene())) sounds->MuteSource(true);
+}
+
+void SettingPopup::OnEventHighContrast(bool on) {
+    GameManager* game = GameManager::Instance(scene());
+    if (!game) return;
+    game->dataInGame.highContrastTiles = on;
+    game->SaveData();
+    if (PlayingManager::Exists(scene())) PlayingManager::Instance(scene())->ShowHighContrastTiles(on);
 }
 
 void SettingPopup::OnEventLanguage() {

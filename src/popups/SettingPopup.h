@@ -18,6 +18,7 @@ class SettingPopup : public Popup {
   public:
     Ref<Switch> musicSwitch;
     Ref<Switch> soundSwitch;
+    Ref<Switch> highContrastSwitch;
     std::string rateURL;
     Ref<GameObject> buttonPlayingObj;
     Ref<GameObject> buttonMainMenuObj;
@@ -36,6 +37,8 @@ class SettingPopup : public Popup {
 
     void OnEventMusic(bool on);
     void OnEventSound(bool on);
+    // Saved, and shown at once on the tiles of a level being played.
+    void OnEventHighContrast(bool on);
     void OnEventLanguage();
     void OnEventReplay();
     void OnEventHome();

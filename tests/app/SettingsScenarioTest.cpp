@@ -11,6 +11,7 @@
 #include "SettingSteps.h"
 #include "WholeGame.h"
 #include "board/PlayingManager.h"
+#include "board/TileObj.h"
 #include "localization/LanguageText.h"
 #include "popups/LanguageItem.h"
 #include "popups/LanguagePopup.h"
@@ -19,6 +20,7 @@
 #include "runtime/platform/Json.h"
 #include "runtime/render/LayerStack.h"
 #include "runtime/render/NullBackend.h"
+#include "runtime/render/SpriteRenderer.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Canvas.h"
 #include "runtime/ui/Text.h"
@@ -70,6 +72,54 @@ TEST_F(Settings, TheSwitchesAreSavedAtOnceAndMuteTheMusicAndTheEffects) {
     EXPECT_FALSE(Stored().muteSound);
     EXPECT_GT(Music().volume, 0);
     EXPECT_GT(whole.heard.heard.back().volume, 0);  // the click of the last press is heard again
+}
+
+// The high-contrast switch during play: saved at once, every tile of the level (on the board and in the tray)
+// in the new look before the settings close, the next deal too, and a new run on the save the same.
+TEST(SettingsAcrossRuns, HighContrastTilesShowAtOnceAndStaySo) {
+    auto contrast = [](const TileObj* tile) {
+        return tile->tileImage->sprite.key() == tile->GetTileData().contrastPieceImage->key();
+    };
+    auto everyTile = [](Scene& scene, auto check) {
+        const PlayingManager& playing = *PlayingManager::Instance(scene);
+        int checked = 0;
+        for (const auto* list : {&playing.tilesOnLevel, &playing.tilesSelected})
+            for (const TileObj* tile : *list) {
+                EXPECT_TRUE(check(tile)) << tile->gameObject()->name;
+                ++checked;
+            }
+        return checked;
+    };
+    KeyValueStore::Entries save;
+    {
+        SettingsRun first;
+        first.Press("Settings");
+        EXPECT_FALSE(first.Setting().highContrastSwitch.get()->isSwitchOn);
+        first.Press("Close Settings");
+        first.Play();
+        PlayingManager& playing = *PlayingManager::Instance(first.whole.scene);
+        ASSERT_TRUE(first.whole.PlayUntil([&] { return !playing.tilesSelected.empty(); }, 10));
+        first.whole.Wait(0.5f);
+        EXPECT_GT(everyTile(first.whole.scene, [&](const TileObj* t) { return !contrast(t); }), 0);
+        first.Press("Pause");
+        first.Press("High Contrast");
+        EXPECT_TRUE(first.Stored().highContrastTiles);
+        ASSERT_FALSE(playing.tilesSelected.empty());
+        EXPECT_GT(everyTile(first.whole.scene, contrast), 0);
+        first.Press("Replay");
+        EXPECT_GT(everyTile(first.whole.scene, contrast), 0);
+        save = first.whole.StoreNow();
+    }
+    SettingsRun second(save);
+    second.Press("Settings");
+    EXPECT_TRUE(second.Setting().highContrastSwitch.get()->isSwitchOn);
+    second.Press("Close Settings");
+    second.Play();
+    EXPECT_GT(everyTile(second.whole.scene, contrast), 0);
+    second.Press("Pause");
+    second.Press("High Contrast");
+    EXPECT_FALSE(second.Stored().highContrastTiles);
+    EXPECT_GT(everyTile(second.whole.scene, [&](const TileObj* t) { return !contrast(t); }), 0);
 }
 
 TEST_F(Settings, TheKnobSlidesAcrossWhenFlipped) {

@@ -50,6 +50,12 @@ class PlayTable : public TestServices {
         sounds->soundSource = speaker->AddComponent<AudioSource>();
         sounds->soundClipInfors = {{"tile_touch", "touch"},
                                    {"tile_completed", "completed"},
+                                   {"tile_completed_1", "completed_1"},
+                                   {"tile_completed_2", "completed_2"},
+                                   {"tile_completed_3", "completed_3"},
+                                   {"tile_completed_4", "completed_4"},
+                                   {"tile_completed_5", "completed_5"},
+                                   {"tray_warning", "warning"},
                                    {"secondchance", "chance"},
                                    {"win", "win"},
                                    {"gameover", "gameover"}};

@@ -2,6 +2,7 @@
 
 #include "PlayTable.h"
 #include "board/GridPosition.h"
+#include "board/HighContrastPiece.h"
 #include "board/TilePieceSprite.h"
 #include "board/TilePieceTemplate.h"
 #include "runtime/core/Physics2D.h"
@@ -216,4 +217,22 @@ TEST(TilePiece, ATileTappedOnItsWayInGoesStraightToTheTrayWithoutAHitArea) {
         table.Tap(tile);  // nothing there to answer
         EXPECT_FALSE(tile->tileAnimation->IsPlaying("Wrong")) << tapAt;
     }
+}
+
+TEST(TilePiece, EveryHighContrastGroupHasItsOwnOutline) {
+    // The shapes alone, without faces: every pair of groups differs in many pixels of the face.
+    std::vector<SurfacePtr> shapes;
+    for (int group = 0; group < HighContrastLook::kGroups; ++group)
+        shapes.push_back(HighContrastPieceSprite(nullptr, group).Rasterise(100, 100));
+    for (int a = 0; a < HighContrastLook::kGroups; ++a)
+        for (int b = a + 1; b < HighContrastLook::kGroups; ++b) {
+            int differ = 0;
+            for (int y = 10; y < 85; ++y)
+                for (int x = 10; x < 90; ++x) {
+                    const Color p = PixelAt(*shapes[static_cast<std::size_t>(a)], x, y);
+                    const Color q = PixelAt(*shapes[static_cast<std::size_t>(b)], x, y);
+                    differ += std::abs((p.r + p.g + p.b) - (q.r + q.g + q.b)) > 0.75f;
+                }
+            EXPECT_GT(differ, 150) << a << " and " << b;
+        }
 }

@@ -296,8 +296,8 @@ TEST(Tray, PicksAndMatchesAreHeardAndTapsWaitWhileAPopupIsOpen) {
     EXPECT_EQ(b.heard.Count("touch"), 3);
     b.AdvanceTo(first, 0.23f - PlayTable::kFrame);
     EXPECT_EQ(b.heard.Count("completed"), 0);
-    b.AdvanceTo(first, 0.23f);  // the first pick's removal step takes the match: one sound per tile
-    EXPECT_EQ(b.heard.Count("completed"), 3);
+    b.AdvanceTo(first, 0.23f);  // the first pick's removal step takes the match: one sound for the three
+    EXPECT_EQ(b.heard.Count("completed"), 1);
 }
 
 TEST(Tray, TheSecondChanceIsHeardAndShownAfterTheTrayFills) {

@@ -61,7 +61,13 @@ TEST(DataInGame, StoredFormKeepsNamesOrderAndTypes) {
               R"("muteMusic":false,"muteSound":false,"dayLogin":0,"monthLogin":0,"yearLogin":0,)"
               R"("startMonthCalendar":0,"startYearCalendar":0,"limitMonthCalendar":0,"limitYearCalendar":0,)"
               R"("tipsBoosterUndo":false,"tipsBoosterHint":false,"tipsBoosterShuffle":false,)"
-              R"("tipsDailyChallenge":false,"rateUs":false,"levelIndexDaily":[],"levelIndexDailyData":""})");
+              R"("tipsDailyChallenge":false,"rateUs":false,"levelIndexDaily":[],"levelIndexDailyData":"",)"
+              R"("highContrastTiles":false})");
+    // A save from before the high-contrast switch reads it as off.
+    const auto older = FromJsonText<DataInGame>(R"({"gold":5,"muteSound":true})");
+    ASSERT_TRUE(older);
+    EXPECT_FALSE(older->highContrastTiles);
+    EXPECT_EQ(older->gold, 5);
 }
 
 TEST(DataInGame, DailyListTextIsTheWrapperStoredEscaped) {

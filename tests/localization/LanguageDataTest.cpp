@@ -21,7 +21,7 @@ LanguageData NamedTable() {
 }  // namespace
 
 TEST(LanguageData, MemberTableNamesEveryMemberOnceInOrder) {
-    ASSERT_EQ(kLanguageMembers.size(), 74u);
+    ASSERT_EQ(kLanguageMembers.size(), 75u);
     std::set<std::string> names;
     for (const LanguageMember& member : kLanguageMembers) names.insert(member.name);
     EXPECT_EQ(names.size(), kLanguageMembers.size());
@@ -32,13 +32,14 @@ TEST(LanguageData, MemberTableNamesEveryMemberOnceInOrder) {
     const Json written = Json(table);
     std::vector<std::string> order;
     for (const auto& [key, value] : written.items()) order.push_back(key);
-    ASSERT_EQ(order.size(), 74u);
+    ASSERT_EQ(order.size(), 75u);
     EXPECT_EQ(order.front(), "play");
     EXPECT_EQ(order[6], "continue_");
     EXPECT_EQ(order[38], "times");
     EXPECT_EQ(order[68], "nothanks");
     EXPECT_EQ(order[70], "levelRefusedNotice");  // the notices come after every older member
-    EXPECT_EQ(order.back(), "boosterShuffleInfor");
+    EXPECT_EQ(order[73], "boosterShuffleInfor");
+    EXPECT_EQ(order.back(), "highContrast");
 }
 
 TEST(LanguageData, EnglishDefaultsKeepTheirExactWording) {
@@ -104,7 +105,8 @@ TEST(LanguageData, EachKeyShowsItsMember) {
                                                "secondChanceInfor",
                                                "dailyBonus",
                                                "rateInfor",
-                                               "nothanks"};
+                                               "nothanks",
+                                               "highContrast"};
     ASSERT_EQ(static_cast<int>(expected.size()), kLanguageTypeCount);
     const LanguageData table = NamedTable();
     for (int value = 0; value < kLanguageTypeCount; ++value) {
@@ -119,6 +121,7 @@ TEST(LanguageData, EachKeyShowsItsMember) {
     }
     EXPECT_EQ(static_cast<int>(LanguageType::time), 43);
     EXPECT_EQ(static_cast<int>(LanguageType::nothanks), 48);
+    EXPECT_EQ(static_cast<int>(LanguageType::highContrast), 49);
 }
 
 TEST(LanguageData, ValuesOutsideTheKeysShowNothing) {

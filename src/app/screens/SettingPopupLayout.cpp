@@ -22,8 +22,8 @@ namespace tritile {
 
 namespace {
 
-constexpr Vec2 kSettingPanel{860, 1198};  // during play; the popup fits it to the buttons on display
-constexpr float kLanguageY = -560;        // the language button's centre below the panel's top
+constexpr Vec2 kSettingPanel{860, 1338};  // during play; the popup fits it to the buttons on display
+constexpr float kLanguageY = -700;        // the language button's centre below the panel's top
 constexpr Vec2 kRatePanel{820, 940};
 constexpr Vec2 kWideButton{620, 124};
 constexpr Vec2 kSwitch{220, 100};
@@ -115,7 +115,7 @@ Switch* SwitchRow(GameObject& panel, const char* name, float y, const char* engl
 
 // A centred column of wide buttons under the language button; a button that is dropped leaves no gap.
 GameObject* ButtonColumn(GameObject& panel, const char* name) {
-    GameObject* column = Node(panel, name, {0.5f, 1}, {kWideButton.x, 440}, {0, -910});
+    GameObject* column = Node(panel, name, {0.5f, 1}, {kWideButton.x, 440}, {0, -1050});
     auto* layout = column->AddComponent<VerticalLayoutGroup>();
     layout->spacing = 26;
     layout->childAlignment = TextAlign::MiddleCenter;
@@ -142,6 +142,8 @@ SettingPopup* BuildSetting(GameObject& canvas, const std::string& rateURL) {
                    [popup] { popup->Hide(false); });
     popup->musicSwitch = SwitchRow(panel, "Music", -250, "Music", LanguageType::music);
     popup->soundSwitch = SwitchRow(panel, "Sound", -390, "Sound", LanguageType::sound);
+    popup->highContrastSwitch =
+        SwitchRow(panel, "High Contrast", -530, "High contrast", LanguageType::highContrast);
 
     Button* language = MakeButton(panel, "Language", {0.5f, 1}, kWideButton, {0, kLanguageY}, Orange(),
                                   [popup] { popup->OnEventLanguage(); });

@@ -27,6 +27,14 @@ void TintPixels(SDL_Surface& surface, Color tint);
 // Whether every pixel is fully opaque.
 bool IsOpaque(const SDL_Surface& surface);
 
+// Straight-alpha "over": `top` laid on `under`, as pictures painted pixel by pixel layer their parts.
+inline Color Over(Color top, Color under) {
+    const float a = top.a + under.a * (1 - top.a);
+    if (a <= 0) return Color::Clear();
+    auto mix = [&](float t, float u) { return (t * top.a + u * under.a * (1 - top.a)) / a; };
+    return {mix(top.r, under.r), mix(top.g, under.g), mix(top.b, under.b), a};
+}
+
 // A colour as one 0xAARRGGBB pixel.
 inline Uint32 PackColor(const Color& c) {
     auto byte = [](float v) { return static_cast<Uint32>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); };

@@ -13,7 +13,7 @@ constexpr float kRadiansPerDegree = 3.14159265358979f / 180.f;
 }
 
 void ParticleBurst::Emit(int count) {
-    Random& random = scene().random();
+    Random& random = this->random ? *this->random : scene().random();
     for (int i = 0; i < count; ++i) {
         Particle p;
         const float angle = (direction + random.Range(-spread / 2, spread / 2)) * kRadiansPerDegree;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "runtime/core/Random.h"
 #include "runtime/ui/Graphic.h"
 
 namespace tritile {
@@ -37,6 +38,9 @@ class ParticleBurst : public Graphic {
     Color endColor = Color::White();  // both times the graphic's colour
     bool fadeOut = true;
     Vec2 gravity{0, -900};
+    // Where the particles' randomness comes from; null: the scene's. A burst during play takes its own, so
+    // that sparks never change the next deal.
+    Random* random = nullptr;
 
     void Emit(int count);
     void Clear() { particles_.clear(); }

@@ -1,5 +1,7 @@
 #include "tools/sounds/InterfaceSounds.h"
 
+#include <algorithm>
+
 #include "tools/sounds/Biquad.h"
 #include "tools/sounds/FmVoice.h"
 #include "tools/sounds/Mastering.h"
@@ -63,7 +65,8 @@ SoundBuffer InterfaceSounds::TileTouch() {
     return out;
 }
 
-SoundBuffer InterfaceSounds::TileCompleted() {
+SoundBuffer InterfaceSounds::TileCompleted(int comboStep) {
+    const int lift = kComboSemitones * std::clamp(comboStep, 0, kComboSteps);
     constexpr double kLength = 1.4;
     SoundBuffer out = SoundBuffer::Seconds(1, kLength);
     // Glass chimes running up a major triad to the octave, near-harmonic so they blend into one chord.
@@ -74,16 +77,32 @@ SoundBuffer InterfaceSounds::TileCompleted() {
         int note;
         float gain;
     } kRun[] = {{0.0, 84, 0.7f}, {0.06, 88, 0.75f}, {0.12, 91, 0.85f}, {0.19, 96, 0.5f}};
-    for (const auto& n : kRun) out.Mix(chime.Render(MidiHz(n.note), kLength - n.at), At(n.at), n.gain);
+    for (const auto& n : kRun) out.Mix(chime.Render(MidiHz(n.note + lift), kLength - n.at), At(n.at), n.gain);
     // A brief metallic glint on top.
     FmVoice::Settings glint;
     glint.amp = Envelope::Struck(0.002, 0.12);
     glint.ratio = 3.5;
     glint.index = 2;
     glint.indexDecay = 0.05;
-    out.Mix(FmVoice(glint).Render(MidiHz(103), 0.6), At(0.19), 0.15f);
+    out.Mix(FmVoice(glint).Render(MidiHz(103 + lift), 0.6), At(0.19), 0.15f);
     Reverb::AddTo(out, 0.35f, {0.85, 0.3, 0.02});
     Mastering::FinishEffect(out, -3, 0.25);
+    return out;
+}
+
+SoundBuffer InterfaceSounds::TrayWarning() {
+    constexpr double kLength = 0.42;
+    SoundBuffer out = SoundBuffer::Seconds(1, kLength);
+    // A soft square-ish buzz, a minor third down on the second beep: heard as "careful", not as a win.
+    FmVoice::Settings beep;
+    beep.amp = {0.004, 0.09, 0.5, 0.03};
+    beep.ratio = 1;
+    beep.index = 1.2;
+    beep.indexDecay = 0.2;
+    out.Mix(FmVoice(beep).Render(MidiHz(76), 0.1), 0, 0.6f);
+    out.Mix(FmVoice(beep).Render(MidiHz(73), 0.14), At(0.17), 0.6f);
+    LowPass(out, 4000);
+    Mastering::FinishEffect(out, -7, 0.05);
     return out;
 }
 

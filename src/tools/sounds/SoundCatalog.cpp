@@ -11,10 +11,16 @@ namespace tritile {
 
 namespace {
 
-constexpr std::array<SoundCatalog::Entry, 13> kEntries = {{
+constexpr std::array<SoundCatalog::Entry, 19> kEntries = {{
     {"Button", InterfaceSounds::Button},
     {"tile_touch", InterfaceSounds::TileTouch},
-    {"tile_completed", InterfaceSounds::TileCompleted},
+    {"tile_completed", [] { return InterfaceSounds::TileCompleted(0); }},
+    {"tile_completed_1", [] { return InterfaceSounds::TileCompleted(1); }},
+    {"tile_completed_2", [] { return InterfaceSounds::TileCompleted(2); }},
+    {"tile_completed_3", [] { return InterfaceSounds::TileCompleted(3); }},
+    {"tile_completed_4", [] { return InterfaceSounds::TileCompleted(4); }},
+    {"tile_completed_5", [] { return InterfaceSounds::TileCompleted(5); }},
+    {"tray_warning", InterfaceSounds::TrayWarning},
     {"secondchance", JingleSounds::SecondChance},
     {"startplay", JingleSounds::StartPlay},
     {"win", JingleSounds::Win},

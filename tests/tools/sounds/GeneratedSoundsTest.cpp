@@ -43,9 +43,25 @@ double CrossingRate(const SoundBuffer& sound) {
 }
 
 TEST(GeneratedSounds, EveryNameTheGameAsksForIsMadeAndBuilt) {
-    const std::vector<std::string> game = {
-        "Button",    "tile_touch", "tile_completed", "secondchance", "startplay", "win",  "gameover",
-        "gold_earn", "star_1",     "star_2",         "star_3",       "giftopen",  "music"};
+    const std::vector<std::string> game = {"Button",
+                                           "tile_touch",
+                                           "tile_completed",
+                                           "tile_completed_1",
+                                           "tile_completed_2",
+                                           "tile_completed_3",
+                                           "tile_completed_4",
+                                           "tile_completed_5",
+                                           "tray_warning",
+                                           "secondchance",
+                                           "startplay",
+                                           "win",
+                                           "gameover",
+                                           "gold_earn",
+                                           "star_1",
+                                           "star_2",
+                                           "star_3",
+                                           "giftopen",
+                                           "music"};
     std::vector<std::string> catalog;
     for (const auto& entry : SoundCatalog::All()) catalog.emplace_back(entry.name);
     EXPECT_EQ(catalog, game);
@@ -69,6 +85,16 @@ TEST(GeneratedSounds, StarsRiseInPitch) {
     const double third = CrossingRate(Load("star_3"));
     EXPECT_LT(first, second);
     EXPECT_LT(second, third);
+}
+
+TEST(GeneratedSounds, MatchChimesClimbWithTheCombo) {
+    double below = CrossingRate(Load("tile_completed"));
+    for (const char* step : {"tile_completed_1", "tile_completed_2", "tile_completed_3", "tile_completed_4",
+                             "tile_completed_5"}) {
+        const double rate = CrossingRate(Load(step));
+        EXPECT_GT(rate, below) << step;
+        below = rate;
+    }
 }
 
 class GeneratedEffect : public testing::TestWithParam<std::string> {};
@@ -96,9 +122,10 @@ TEST_P(GeneratedEffect, IsShortUnclippedAndStartsAndEndsInSilence) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Effects, GeneratedEffect,
-                         testing::Values("Button", "tile_touch", "tile_completed", "secondchance",
-                                         "startplay", "win", "gameover", "gold_earn", "star_1", "star_2",
-                                         "star_3", "giftopen"));
+                         testing::Values("Button", "tile_touch", "tile_completed", "tile_completed_1",
+                                         "tile_completed_5", "tray_warning", "secondchance", "startplay",
+                                         "win", "gameover", "gold_earn", "star_1", "star_2", "star_3",
+                                         "giftopen"));
 
 TEST(GeneratedMusic, IsALongQuietStereoLoop) {
     const SoundBuffer music = Load("music");
