@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -211,6 +212,35 @@ TEST_P(EveryScreenFits, EachElementInTheSafeAreaAndNoPieceOnAnother) {
         ForEveryPopup(*whole, [&](Popup& popup, const std::string& what) {
             Check(std::string("over ") + under + ", popup " + what, {popup.gameObject()});
         });
+    }
+}
+
+// A window shrunk to a single pixel and brought back, on each screen: nothing breaks, and every element
+// stands where it stood before.
+TEST(EveryScreenFitsAfterResize, AWindowShrunkToAPointAndBackLeavesEachScreenAsItWas) {
+    WholeGame whole(0, std::nullopt, true, kSeasonedPlayer, {1080, 1920});
+    whole.Wait(1.5f);
+    ASSERT_TRUE(whole.CloseDailyBonus());
+    ScreenManager& screens = *ScreenManager::Instance(whole.scene);
+    for (const Ref<Screen>& screen : screens.screens) {
+        const std::string id = screen.get()->id;
+        if (id == "game" || id == "loading") continue;  // the board's own; a spinner that never stands still
+        screens.Show(id, false, true);
+        whole.Wait(0.7f);
+        const std::vector<Element> before = ElementsOf(*screen.get()->gameObject());
+        ASSERT_FALSE(before.empty()) << id;
+        for (const Vec2 size : {Vec2{1, 1}, Vec2{1080, 1920}}) {
+            whole.scene.SetScreenSize(size);
+            whole.Wait(0.5f);
+        }
+        const std::vector<Element> after = ElementsOf(*screen.get()->gameObject());
+        ASSERT_EQ(after.size(), before.size()) << id;
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            const Rect a = before[i].box, b = after[i].box;
+            EXPECT_TRUE(std::abs(a.x - b.x) < 1 && std::abs(a.y - b.y) < 1 && std::abs(a.w - b.w) < 1 &&
+                        std::abs(a.h - b.h) < 1)
+                << id << ": " << PathOf(*before[i].object) << " " << Describe(a) << " now " << Describe(b);
+        }
     }
 }
 

@@ -211,7 +211,7 @@ LevelScreen* BuildLevelScreen(Scene& scene, GameObject& parent) {
     fit->stretch = true;
 
     Text* title =
-        AddShadowedLabel(*Node(*content, "Title", {0.5f, 1}, {640, 120}, {0, -250}), "Caption", {640, 120},
+        AddShadowedLabel(*Node(*content, "Title", {0.5f, 1}, {640, 120}, {0, -225}), "Caption", {640, 120},
                          {}, "Level List", 80, Color::White(), Color::Hex(0x1d5a60, 0.5f), 5);
     title->bestFit = true;
     Keyed(*title, LanguageType::levelList);
