@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "EveryPopup.h"
 #include "LabelFit.h"
 #include "WholeGame.h"
 #include "common/BoosterType.h"
@@ -31,29 +32,6 @@ struct ScreenSize {
     int width, height;
 };
 
-// A player well into the campaign, past the guide, with gold to spend.
-const KeyValueStore::Entries kPlayer = {{"DataInGame", R"({"gold":1250,"lastLevel":6,"tutorial":false})"},
-                                        {"Level_1", R"({"star":2,"bestTime":20,"isComplete":true})"}};
-
-// One way a popup is opened: what it is handed, and what the game holds first.
-struct Opening {
-    std::string name;
-    PopupData data;
-    std::function<void(GameManager&)> before = [](GameManager&) {};
-};
-
-// The popups that show something else for what they are handed; any other opens with nothing.
-std::vector<Opening> OpeningsOf(const std::string& id) {
-    if (id == "result")
-        return {{"won", {35, 30, 3}, [](GameManager& game) { game.IsGameOver = false; }},
-                {"lost", {35, 30, 0}, [](GameManager& game) { game.IsGameOver = true; }}};
-    if (id == BoosterManager::kTutorialPopup)
-        return {{"undo", {BoosterType::UNDO}},
-                {"hint", {BoosterType::HINT}},
-                {"shuffle", {BoosterType::SHUFFLE}}};
-    return {{"", {}}};
-}
-
 class EveryLabel : public ::testing::TestWithParam<ScreenSize> {
   protected:
     void SetUp() override {
@@ -66,7 +44,7 @@ class EveryLabel : public ::testing::TestWithParam<ScreenSize> {
             GTEST_SKIP() << e.what();
         }
         const Vec2 size{static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)};
-        whole = std::make_unique<WholeGame>(0, std::nullopt, false, kPlayer, size, fonts.get());
+        whole = std::make_unique<WholeGame>(0, std::nullopt, false, kSeasonedPlayer, size, fonts.get());
         judge = std::make_unique<LabelJudge>(*fonts);
         whole->Wait(1.5f);
         ASSERT_TRUE(whole->CloseDailyBonus());
@@ -80,23 +58,6 @@ class EveryLabel : public ::testing::TestWithParam<ScreenSize> {
     void Check(const std::string& where) {
         for (const std::string& fault : judge->Faults(whole->scene)) ADD_FAILURE() << where << ": " << fault;
     }
-    // Every popup opened over the screen on display, each way it can be, looked at once its entrance is
-    // over, then closed.
-    void EveryPopup(PopupManager& popups, GameManager& game, const std::string& where) {
-        const std::vector<PopupInfo> infos = popups.popupInfos;
-        for (const PopupInfo& info : infos)
-            for (const Opening& opening : OpeningsOf(info.popupId)) {
-                opening.before(game);
-                popups.Show(info.popupId, opening.data);
-                whole->Wait(0.7f);
-                Check(where + ", popup " + info.popupId + " " + opening.name);
-                if (Popup* popup = popups.GetPopupById(info.popupId)) popup->Hide(false);
-                popups.ClearPopup();
-                whole->Wait(0.5f);
-            }
-        game.IsGameOver = false;
-    }
-
     std::unique_ptr<SdlContext> sdl;
     std::unique_ptr<FontLibrary> fonts;
     std::unique_ptr<WholeGame> whole;
@@ -106,7 +67,6 @@ class EveryLabel : public ::testing::TestWithParam<ScreenSize> {
 TEST_P(EveryLabel, ReadsWholeOnEveryScreenAndPopupInEveryLanguage) {
     GameManager& game = *GameManager::Instance(whole->scene);
     ScreenManager& screens = *ScreenManager::Instance(whole->scene);
-    PopupManager& popups = *PopupManager::Instance(whole->scene);
     ASSERT_GE(game.languageDataList.size(), 8u);
     ASSERT_TRUE(whole->TapButton("Play"));  // a level dealt, for the board's header and the result's title
     ASSERT_TRUE(whole->PlayUntil([&] { return !game.IsPlayingAnimation; }, 10));
@@ -125,7 +85,9 @@ TEST_P(EveryLabel, ReadsWholeOnEveryScreenAndPopupInEveryLanguage) {
         for (const char* under : {"menu", "game"}) {
             screens.Show(under, false, true);
             whole->Wait(0.5f);
-            EveryPopup(popups, game, tongue + ", over " + under);
+            ForEveryPopup(*whole, [&](Popup&, const std::string& what) {
+                Check(tongue + ", over " + under + ", popup " + what);
+            });
         }
     }
 }

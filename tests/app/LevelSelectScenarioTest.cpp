@@ -105,6 +105,40 @@ TEST(LevelSelectScenario, ItOpensOnThePageOfTheLevelToPlayNext) {
     }
 }
 
+// On screens wider than a phone (a tablet, a landscape window, where the pages' room is fitted to the screen
+// after they were laid out) the page turned to stands in the middle of the view and nothing of its neighbours
+// shows.
+TEST(LevelSelectScenario, OnAWideScreenATurnedPageStandsAloneInTheMiddle) {
+    for (const Vec2 size : {Vec2{1536, 2048}, Vec2{1920, 1080}, Vec2{2048, 1536}}) {
+        SCOPED_TRACE(std::to_string(int(size.x)) + "x" + std::to_string(int(size.y)));
+        WholeGame whole(0, std::nullopt, true, Progress(12), size);
+        whole.Wait(1.5f);
+        whole.CloseDailyBonus();
+        LevelSelectSteps select{whole};
+        select.Open();
+        ASSERT_EQ(select.pager.GetCurrentPage(), 1);
+        ASSERT_TRUE(whole.TapButton("Next Page"));
+        whole.Wait(1.5f);
+        ASSERT_EQ(select.pager.GetCurrentPage(), 2);
+        const GameObject& view = *select.pager.gameObject();
+        const Rect shown = Canvas::Of(view)->ScreenBounds(view);
+        for (int number : {19, 23, 27}) {  // the left, middle and right columns of the third page
+            const Rect tile = Canvas::Of(view)->ScreenBounds(*select.Tile(number)->gameObject());
+            if (number == 23) {
+                EXPECT_NEAR(tile.Center().x, shown.Center().x, 2);
+            }
+            EXPECT_TRUE(tile.x >= shown.x && tile.xMax() <= shown.xMax()) << "level " << number;
+        }
+        for (LevelPage* page : select.levels.levelPageContainers.pages)
+            for (LevelItem* item : page->levelItems) {
+                const int number = item->levelData ? item->levelData->id + 1 : 0;
+                if (!item->gameObject()->activeInHierarchy() || (number >= 19 && number <= 27)) continue;
+                EXPECT_FALSE(Canvas::Of(view)->ScreenBounds(*item->gameObject()).Overlaps(shown))
+                    << "level " << number << " of another page shows";
+            }
+    }
+}
+
 TEST(LevelSelectScenario, ThreePageObjectsServeEveryPageAndTheLastPageShowsOnlyItsLevels) {
     LevelSelect select(Progress(0));
     select.Open();

@@ -9,6 +9,8 @@
 #include "daily/CalendarItem.h"
 #include "daily/CalendarReward.h"
 #include "daily/CalendarScreen.h"
+#include "display/BannerClearance.h"
+#include "display/FitInParent.h"
 #include "localization/LanguageType.h"
 #include "runtime/ui/AnimationPlayer.h"
 #include "runtime/ui/Button.h"
@@ -17,7 +19,6 @@
 #include "runtime/ui/ParticleBurst.h"
 #include "runtime/ui/Text.h"
 #include "ui/SoundButton.h"
-#include "ui/screens/AdjustActionRectTransformChanged.h"
 
 namespace tritile {
 
@@ -25,17 +26,20 @@ namespace {
 
 // The screen is one column centred on the screen, short enough for a tablet's canvas under the header.
 constexpr float kColumnWidth = 960;
+constexpr float kColumnHeight = 1300;
 constexpr float kSideMargin = 24;
+constexpr float kTitleRoom = 160;  // above and below the column, which is centred: the title bar's height
 constexpr float kMonthRowY = 594;
 constexpr Vec2 kCard{960, 728};
 constexpr float kCardY = 159;
 constexpr Vec2 kCellPitch{132, 104};
 constexpr Vec2 kCell{122, 96};
 constexpr float kWeekdayRowHeight = 60;
-constexpr float kDayInforY = -257;
+constexpr float kDayInforY = -250;  // clear of the card above and the rewards' gold below
 constexpr float kTrackY = -394;
-constexpr Vec2 kTrack{700, 34};
-constexpr float kTrackX = 80;  // the track's centre, right of the progress badge
+constexpr Vec2 kTrack{660, 34};
+// The track's centre, right of the progress badge; the last reward's gold stays inside the column.
+constexpr float kTrackX = 60;
 constexpr Vec2 kMarker{100, 100};
 constexpr float kPlayY = -574;
 constexpr Vec2 kPlaySize{560, 150};
@@ -241,18 +245,16 @@ CalendarScreen* BuildCalendarScreen(Scene& scene, GameObject& parent) {
                          {}, "Daily Challenge", 60, Color::White(), Color::Hex(0x1d5a60, 0.5f), 5);
     title->bestFit = true;
     Keyed(*title, LanguageType::dailyChallenge);
-    GameObject* column = Node(*object, "Column", {0.5f, 0.5f}, {kColumnWidth, 1300});
-    // Narrow screens whose canvas is less wide than the design (tall phones follow their height a little)
-    // shrink the column to fit, with a margin.
-    auto* fit = object->AddComponent<AdjustActionRectTransformChanged>();
-    fit->action = [object, column] {
-        const float width = object->RectSize().x;
-        const float scale = width > 0 ? std::min(1.f, (width - 2 * kSideMargin) / kColumnWidth) : 1.f;
-        column->SetLocalScale({scale, scale, 1});
-    };
+    object->AddComponent<BannerClearance>();
+    GameObject* column = Node(*object, "Column", {0.5f, 0.5f}, {kColumnWidth, kColumnHeight});
+    // Screens whose canvas is narrower than the design (tall phones follow their height a little) or shorter
+    // (a tablet, a notch, the banner) shrink the column to fit, with a margin, clear of the title above.
+    auto* fit = column->AddComponent<FitInParent>();
+    fit->designSize = {kColumnWidth, kColumnHeight};
+    fit->margin = {kSideMargin, kTitleRoom};
     BuildMonthRow(*column, *screen);
     BuildCard(*column, *screen);
-    Text* day = AddShadowedLabel(*column, "Day Infor", {700, 70}, {0, kDayInforY}, "March 15", 52,
+    Text* day = AddShadowedLabel(*column, "Day Infor", {700, 64}, {0, kDayInforY}, "March 15", 52,
                                  Color::White(), Color::Hex(0x1d5a60, 0.5f), 4);
     day->bestFit = true;
     screen->dayInforText = day;

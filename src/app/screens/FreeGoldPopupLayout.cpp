@@ -51,8 +51,8 @@ FreeGoldPopup* BuildFreeGoldPopup(GameObject& canvas, GameManager& game) {
     BuildTitle(panel);
     game.freeGoldPoint = BuildCoin(panel, game.GOLD_FREE_WATCH_VIDEO);
 
-    // Wrapped, not shrunk: a language may say the offer in a long sentence.
-    GameObject* offer = Node(panel, "Offer", {0.5f, 0.5f}, {720, 200}, {0, -160});
+    // Wrapped, not shrunk: a language may say the offer in a long sentence. Just clear of the amount's badge.
+    GameObject* offer = Node(panel, "Offer", {0.5f, 0.5f}, {720, 200}, {0, -176});
     Text* text = AddLabel(*offer, "", 46, palette::kInk, FontStyle::Regular);
     text->wrap = true;
     popup->goldText = text;

@@ -6,6 +6,8 @@
 #include "app/screens/IconSprites.h"
 #include "app/screens/LayoutKit.h"
 #include "app/screens/ScreenDecor.h"
+#include "display/BannerClearance.h"
+#include "display/FitInParent.h"
 #include "localization/LanguageType.h"
 #include "runtime/render/Sprite.h"
 #include "runtime/ui/Button.h"
@@ -35,6 +37,12 @@ constexpr float kStar = 72;
 constexpr Vec2 kDot{34, 34};
 constexpr float kDotGap = 26;
 constexpr float kControlsY = -660;  // the dots and page buttons, below the pages
+constexpr float kPageButtonX = 330;
+constexpr float kPageButton = 124;
+constexpr float kDotWindow = 2 * kPageButtonX - kPageButton - 40;
+// The room the title, the pages and their controls need; a shorter screen (a tablet, a notch, the banner)
+// shows them smaller.
+constexpr Vec2 kContentSize{1080, 1780};
 
 // The pictures every tile shares, made once.
 struct ItemLook {
@@ -157,7 +165,10 @@ ScrollSnapRect* BuildPager(GameObject& screen) {
 
 // The dots sit in a row that slides so that the current page's dot is always in the middle.
 void BuildDots(GameObject& screen, ScrollSnapRect& snap) {
-    GameObject* holder = Node(screen, "Page Dots", {0.5f, 0.5f}, {0, kDot.y}, {-kDot.x / 2, kControlsY});
+    // Seen only between the page buttons: a long campaign's row runs far past them.
+    GameObject* window = Node(screen, "Page Dots", {0.5f, 0.5f}, {kDotWindow, kDot.y + 8}, {0, kControlsY});
+    window->AddComponent<RectMask2D>();
+    GameObject* holder = Node(*window, "Dot Holder", {0.5f, 0.5f}, {0, kDot.y}, {-kDot.x / 2, 0});
     GameObject* row = holder->CreateUIChild("Dot Row");
     row->rect()->pivot = {0, 0.5f};
     row->rect()->sizeDelta = {600, kDot.y};
@@ -173,7 +184,8 @@ void BuildDots(GameObject& screen, ScrollSnapRect& snap) {
 }
 
 Button* PageButton(GameObject& screen, const char* name, bool next, ScrollSnapRect& snap) {
-    Button* button = MakeIconButton(screen, name, {0.5f, 0.5f}, 124, {next ? 330.f : -330.f, kControlsY},
+    Button* button = MakeIconButton(screen, name, {0.5f, 0.5f}, kPageButton,
+                                    {next ? kPageButtonX : -kPageButtonX, kControlsY},
                                     Share(ChevronIcon(80, palette::kTeal, next)), [&snap, next] {
                                         if (next)
                                             snap.OnEventNextPage();
@@ -192,17 +204,22 @@ LevelScreen* BuildLevelScreen(Scene& scene, GameObject& parent) {
     screen->id = "levels";
     screen->showTransition.animationDuration = screen->hideTransition.animationDuration = 0.25f;
     BuildBackdrop(scene, *object);
+    object->AddComponent<BannerClearance>();
+    GameObject* content = Stretched(*object, "Content");
+    auto* fit = content->AddComponent<FitInParent>();
+    fit->designSize = kContentSize;
+    fit->stretch = true;
 
     Text* title =
-        AddShadowedLabel(*Node(*object, "Title", {0.5f, 1}, {640, 120}, {0, -250}), "Caption", {640, 120}, {},
-                         "Level List", 80, Color::White(), Color::Hex(0x1d5a60, 0.5f), 5);
+        AddShadowedLabel(*Node(*content, "Title", {0.5f, 1}, {640, 120}, {0, -225}), "Caption", {640, 120},
+                         {}, "Level List", 80, Color::White(), Color::Hex(0x1d5a60, 0.5f), 5);
     title->bestFit = true;
     Keyed(*title, LanguageType::levelList);
 
-    ScrollSnapRect* snap = BuildPager(*object);
-    BuildDots(*object, *snap);
-    snap->prevButton = PageButton(*object, "Previous Page", false, *snap);
-    snap->nextButton = PageButton(*object, "Next Page", true, *snap);
+    ScrollSnapRect* snap = BuildPager(*content);
+    BuildDots(*content, *snap);
+    snap->prevButton = PageButton(*content, "Previous Page", false, *snap);
+    snap->nextButton = PageButton(*content, "Next Page", true, *snap);
     screen->scrollSnapRect = snap;
 
     auto look = std::make_shared<ItemLook>();

@@ -3,6 +3,7 @@
 #include "app/screens/IconSprites.h"
 #include "app/screens/LayoutKit.h"
 #include "app/screens/ScreenDecor.h"
+#include "display/BannerClearance.h"
 #include "localization/LanguageType.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Image.h"
@@ -85,6 +86,7 @@ MenuScreen* BuildMenuScreen(Scene& scene, GameObject& parent) {
     menu->id = "menu";
     menu->showTransition.animationDuration = menu->hideTransition.animationDuration = 0.25f;
     BuildBackdrop(scene, *object);
+    object->AddComponent<BannerClearance>();
     BuildLogo(scene, *object, {0.5f, 0.7f});
     BuildPlayButton(*object, *menu);
     BuildDailyButton(*object, *menu);

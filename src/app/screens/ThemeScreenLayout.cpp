@@ -3,6 +3,7 @@
 #include "app/screens/IconSprites.h"
 #include "app/screens/LayoutKit.h"
 #include "app/screens/ThemePictures.h"
+#include "display/BannerClearance.h"
 #include "game/AssetManager.h"
 #include "game/GameManager.h"
 #include "localization/LanguageType.h"
@@ -26,8 +27,8 @@ namespace {
 constexpr Vec2 kRowSize{920, 290};
 constexpr Vec2 kRowButton{380, 136};
 constexpr float kRowGap = 28;
-constexpr float kListTop = 210;     // below the header's back button and gold
-constexpr float kListBottom = 170;  // above the banner
+constexpr float kListTop = 210;    // below the header's back button and gold
+constexpr float kListBottom = 24;  // the screen itself keeps clear of the banner
 constexpr Color kHighlight = Color::Hex(0xffc83a);
 
 struct Leaf {
@@ -133,6 +134,7 @@ ThemeScreen* BuildThemeScreen(GameObject& parent, AssetManager& assets) {
     auto* screen = object->AddComponent<ThemeScreen>();
     screen->id = "themes";
     screen->showTransition.animationDuration = screen->hideTransition.animationDuration = 0.25f;
+    object->AddComponent<BannerClearance>();
 
     Text* title = AddShadowedLabel(*object, "Title", {560, 110}, {0, 0}, "Themes", 78, Color::White(),
                                    palette::kDeepTeal.WithAlpha(0.55f), 5);

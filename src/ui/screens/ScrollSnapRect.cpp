@@ -99,6 +99,10 @@ void ScrollSnapRect::CentrePages() {
     if (!grid || !view || !strip) return;
     const float side = std::floor((view->RectSize().x - grid->cellSize.x) / 2);
     grid->padding.left = grid->padding.right = side;
+    // A view wider than a page and its gaps (a tablet, a landscape window) would show the neighbours: the gap
+    // grows to the side padding, so a page comes in from the view's edge.
+    if (baseSpacing_ < 0) baseSpacing_ = grid->spacing.x;
+    grid->spacing.x = std::max(baseSpacing_, side);
     const float pages = static_cast<float>(dataObjects.size());
     strip->rect()->sizeDelta.x =
         2 * side + pages * grid->cellSize.x + std::max(0.f, pages - 1) * grid->spacing.x;
@@ -134,7 +138,18 @@ void ScrollSnapRect::Start() {
 }
 
 void ScrollSnapRect::Update() {
+    // A view that grew or shrank (its screen fitted to a new room) moves the pages apart or together: the
+    // snap follows at once, on the page it was on.
+    const float step = PageStep();
     CentrePages();
+    if (PageStep() != step && !_pagePositions.empty()) {
+        SetPagePositions();
+        if (_lerp)
+            _lerpTo = _pagePositions[static_cast<std::size_t>(
+                std::clamp(currentPage, 0, static_cast<int>(_pagePositions.size()) - 1))];
+        else
+            SetPage(currentPage);
+    }
     if (!_lerp) return;
     ScrollRect* scroll = scrollRectComponent.get();
     // The snap alone moves the strip: the scroll view's glide would pull against it.

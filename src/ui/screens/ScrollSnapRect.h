@@ -82,6 +82,7 @@ class ScrollSnapRect : public MonoHandler {
     Vec2 _lerpTo{};
     Vec2 velocity{};
     std::vector<Vec2> _pagePositions;
+    float baseSpacing_ = -1;  // the grid's own gap between pages, before a wide view widened it
     bool _dragging = false;
     float _timeStamp = 0;
     Vec2 _startPosition{};
