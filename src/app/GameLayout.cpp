@@ -219,6 +219,10 @@ GameLayout BuildGameLayout(Scene& scene) {
     // Month rewards at 5 and 15 won days; the month's own length joins as the third.
     game->DAY_COMPLETED_EARN_REWARD_CALENDAR = {5, 15};
     game->GOLD_REWARD_DAILY = {50, 100, 250};
+    // Star times a player earns: a tap every 1.5 s, less the bonus of each triple, takes 1.1 s of clock a
+    // tile; two stars allow 1.8 s (a tap every 2.2 s), three only 0.93 s (a tap every 1.33 s or quicker).
+    game->TIME_COMPLETE_ONE_TILE_2_STAR = 2.7f;
+    game->TIME_COMPLETE_ONE_TILE_3_STAR = 1.4f;
     auto* popups = managers->AddComponent<PopupManager>();
     popups->popupInfos.push_back({"result", BuildResultPopup(scene, *popupLayer)});
     popups->popupInfos.push_back({kFreeGoldPopupId, BuildFreeGoldPopup(*popupLayer, *game)});

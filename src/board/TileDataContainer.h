@@ -31,7 +31,8 @@ class TileDataContainer {
     // their pictures keep them. A face the font cannot draw is logged and shows a plain piece.
     void AttachSprites(FontLibrary* fonts, const Logger& log);
 
-    // Shuffles the catalogue in place (its order stays shuffled) and returns its first `limit` faces.
+    // `limit` faces drawn at random from the first twice as many of the catalogue, whose order (the most
+    // distinct first) is kept: small levels deal the faces that are easiest to tell apart, and still vary.
     std::vector<TileData> RandomTile(int limit, Random& source);
 };
 

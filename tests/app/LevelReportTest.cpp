@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "WholeGame.h"
+#include "tools/levels/LevelCurve.h"
 #include "tools/levels/LevelReport.h"
 
 using namespace tritile;
@@ -105,4 +106,63 @@ TEST(LevelReport, PrintsALineALevel) {
     EXPECT_NE(first.find("level 1 "), std::string::npos) << first;
     EXPECT_NE(first.find(" 75%"), std::string::npos) << first;
     EXPECT_NE(first.find("2.25"), std::string::npos) << first;
+}
+
+TEST(LevelReport, ReadsBackTheLinesItPrints) {
+    std::vector<LevelFigures> levels = LevelReport::Levels(TRITILE_SOURCE_ASSETS);
+    levels.front().deals = 4, levels.front().won = 3, levels.front().meanStars = 2.25;
+    levels.back().deals = 10, levels.back().won = 10, levels.back().meanSeconds = 41;
+    std::stringstream text;
+    LevelReport::Print(text, levels);
+    text << "260 levels x 4 deals in 1.0 s on 3 threads\n";
+    const std::vector<LevelFigures> read = LevelReport::Read(text);
+    ASSERT_EQ(read.size(), levels.size());
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        EXPECT_EQ(read[i].level.daily, levels[i].level.daily);
+        EXPECT_EQ(read[i].level.number, levels[i].level.number);
+        EXPECT_EQ(read[i].tiles, levels[i].tiles);
+        EXPECT_EQ(read[i].freeAtStart, levels[i].freeAtStart);
+        EXPECT_EQ(read[i].name, levels[i].name);
+    }
+    EXPECT_DOUBLE_EQ(read.front().winRate(), 0.75);
+    EXPECT_DOUBLE_EQ(read.front().meanStars, 2.25);
+    EXPECT_TRUE(read.back().level.daily);
+    EXPECT_DOUBLE_EQ(read.back().meanSeconds, 41);
+}
+
+TEST(LevelCurve, NamesEveryLevelBelowItsBound) {
+    struct Case {
+        bool daily;
+        int number, won;  // of 20 deals
+        bool boosters, flagged;
+    } cases[] = {
+        {false, 20, 19, false, false}, {false, 20, 18, false, true},  // 95% on the first twenty
+        {false, 21, 8, false, false},  {false, 21, 7, false, true},   // 40% beyond them
+        {true, 1, 8, false, false},    {true, 1, 7, false, true},     // and on the daily levels
+        {false, 5, 17, true, false},   {true, 9, 16, true, true},     // 85% everywhere with boosters
+    };
+    for (const Case& c : cases) {
+        LevelFigures f;
+        f.level = {c.daily, c.number};
+        f.deals = 20, f.won = c.won;
+        const std::vector<std::string> faults = LevelCurve::OutOfBounds({f}, c.boosters);
+        EXPECT_EQ(faults.size(), c.flagged ? 1u : 0u) << c.number << " " << c.won;
+        if (c.flagged && !faults.empty()) {
+            EXPECT_EQ(faults[0].rfind(c.daily ? "daily " : "level ", 0), 0u) << faults[0];
+        }
+    }
+}
+
+TEST(LevelCurve, SampleLevelsKeepToTheCurve) {
+    // The last of the easy levels, a marked hard one and a daily one, as the bot plays them quickly.
+    std::vector<LevelFigures> sample;
+    for (LevelFigures& f : LevelReport::Levels(TRITILE_SOURCE_ASSETS))
+        if ((!f.level.daily && (f.level.number == 20 || f.level.number == 30)) ||
+            (f.level.daily && f.level.number == 1))
+            sample.push_back(f);
+    ASSERT_EQ(sample.size(), 3u);
+    LevelReport::Play(sample, Quick());
+    const std::vector<std::string> faults = LevelCurve::OutOfBounds(sample, false);
+    EXPECT_TRUE(faults.empty()) << faults.front();
+    for (const LevelFigures& f : sample) EXPECT_EQ(f.stars[0] + f.stars[1] + f.stars[2] + f.stars[3], kDeals);
 }

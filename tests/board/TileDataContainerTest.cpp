@@ -5,6 +5,7 @@
 #include <set>
 
 #include "board/TileDataContainer.h"
+#include "runtime/core/Random.h"
 
 using namespace tritile;
 
@@ -50,7 +51,7 @@ TEST(TileDataContainer, RebuildNumbersFacesInImageOrder) {
 
 TEST(TileDataContainer, GameFacesAreManyAndDistinct) {
     const TileDataContainer container = TileDataContainer::WithGameFaces();
-    ASSERT_GE(container.tileDatas.size(), 30u);
+    ASSERT_GE(container.tileDatas.size(), 40u);
     std::set<std::string> names, emoji;
     for (const TileData& face : container.tileDatas) {
         EXPECT_FALSE(face.tileName.empty());
@@ -72,4 +73,24 @@ TEST(TileDataContainer, EveryGameFaceIsInTheEmojiFont) {
     ASSERT_FALSE(TTF_GlyphIsProvided32(font.get(), U'A'));  // the check can fail
     for (const TileFaceImage& face : TileDataContainer::GameFaces())
         EXPECT_TRUE(TTF_GlyphIsProvided32(font.get(), SingleCodePoint(face.emoji))) << face.name;
+}
+
+TEST(TileDataContainer, ASmallLevelDealsFromTheMostDistinctFaces) {
+    TileDataContainer container = TileDataContainer::WithGameFaces();
+    const std::vector<TileData> catalogue = container.tileDatas;
+    Random random(7);
+    std::set<int> dealt;
+    for (int level = 0; level < 50; ++level) {
+        const std::vector<TileData> faces = container.RandomTile(5, random);
+        ASSERT_EQ(faces.size(), 5u);
+        for (const TileData& face : faces) {
+            EXPECT_LT(face.tileID, 10) << face.tileName;  // of the first twice as many
+            dealt.insert(face.tileID);
+        }
+        ASSERT_EQ(container.tileDatas.size(), catalogue.size());
+        for (std::size_t i = 0; i < catalogue.size(); ++i)  // the catalogue keeps its order
+            EXPECT_EQ(container.tileDatas[i].tileID, catalogue[i].tileID);
+    }
+    EXPECT_EQ(dealt.size(), 10u);  // and still varies
+    EXPECT_EQ(container.RandomTile(999, random).size(), catalogue.size());
 }

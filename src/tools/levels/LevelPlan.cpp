@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "board/BoardGraph.h"
@@ -109,9 +110,15 @@ struct Wish {
     // ... held back on small boards: at least this many tiles a face, as a face with a single triple is
     // all but luck to finish.
     double tilesPerFace = 3;
-    double perLayer = 0.12;  // the share taken off for each layer past the third
+    double perLayer = 0.12;  // the share taken off for each layer past the fourth
     int mostFaces = 37;
+    int easier = 0;  // faces taken off what the ratio asks
 };
+
+// Levels whose shape the bot found harder than their ratio says, lost in more than half the report's deals
+// (thin arms of tall heaps: letters, saltires, frames): dealt with two faces fewer.
+const std::set<int> kLostOften = {97, 163, 164, 167, 191, 194};
+const std::set<int> kDailyLostOften = {34, 47};
 
 // The wish made real: of the sizes, heights and ways of stacking that fit a phone, the one nearest the tiles
 // and layers wished for, the wished stacking preferred; then the faces.
@@ -139,11 +146,12 @@ LevelSketch Make(const std::vector<Silhouette>& silhouettes, const Wish& wish) {
     const std::string name = (bestSize < 0.3 ? "Little " : bestSize > 1.0 ? "Great " : "") + look.name;
     LevelSketch sketch = *best;
     sketch.Renamed(name);
-    // Deep heaps hide more: fewer faces for each layer past the third.
-    const double perFree = wish.facesPerFree / (1 + wish.perLayer * std::max(0, bestShape.layers - 3));
+    // Deep heaps hide more: fewer faces for each layer past the fourth.
+    const double perFree = wish.facesPerFree / (1 + wish.perLayer * std::max(0, bestShape.layers - 4));
     const int faces = static_cast<int>(
-        std::lround(std::min(bestShape.free * perFree, bestShape.tiles / wish.tilesPerFace)));
-    sketch.SetFaces(std::clamp(faces, 3, std::max(3, std::min(wish.mostFaces, bestShape.tiles / 3))));
+        std::lround(std::min(bestShape.free * perFree, std::floor(bestShape.tiles / wish.tilesPerFace))));
+    sketch.SetFaces(
+        std::clamp(faces - wish.easier, 3, std::max(3, std::min(wish.mostFaces, bestShape.tiles / 3))));
     return sketch;
 }
 
@@ -176,9 +184,17 @@ std::vector<LevelSketch> LevelPlan::Normal() {
         const int height = 1 + static_cast<int>(std::lround(t * 6)) + n % 2;
         wish.layers = std::clamp(hard ? height + 2 : breather ? height - 1 : height, 1, n <= 20 ? 3 : 8);
         wish.stack = n <= 20 || wish.layers < 3 ? Stack::PYRAMID : static_cast<Stack>(n % 3);
+        // The bot wins nearly every deal below about 0.7 faces a free tile, three in four at 0.9 and one in
+        // three at 1.1: so the campaign walks from 0.68 to 0.92, a breather steps back a fifth and a hard
+        // level forward (it is higher too). Heaps of seven and eight layers were lost twice as often as
+        // those of five at one ratio, and boards of under ten tiles a face more often still: both held back.
         const double along = std::max(0, n - 20) / static_cast<double>(NORMAL_COUNT - 20);
-        wish.facesPerFree = (0.55 + 0.5 * along) * (hard ? 1.25 : breather ? 0.75 : 1.0);
+        const double ratio = n <= 20 ? 0.55 : 0.68 + 0.24 * along;
+        wish.facesPerFree = hard ? ratio + 0.08 : breather ? ratio * 0.8 : ratio;
+        wish.perLayer = n <= 20 ? 0 : 0.06;
+        if (n > 20) wish.tilesPerFace = 9;
         wish.mostFaces = std::min(FaceCount(), 4 + n / 3);  // new faces come in a few at a time
+        if (kLostOften.contains(n)) wish.easier = 2;
         levels.push_back(Make(silhouettes, wish));
     }
     return levels;
@@ -194,10 +210,11 @@ std::vector<LevelSketch> LevelPlan::Daily() {
         wish.layers = 2 + (d * 5) % 4;
         wish.stack = static_cast<Stack>(d % 3);
         // Middling: the bot's first runs lost most deals of small boards with a face or two a triple.
-        wish.facesPerFree = 0.7;
-        wish.tilesPerFace = 7;
-        wish.perLayer = 0.04;
+        wish.facesPerFree = 0.74;
+        wish.tilesPerFace = 8;
+        wish.perLayer = 0.06;
         wish.mostFaces = FaceCount();
+        if (kDailyLostOften.contains(d)) wish.easier = 2;
         levels.push_back(Make(silhouettes, wish));
     }
     return levels;

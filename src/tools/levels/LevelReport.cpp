@@ -1,17 +1,20 @@
 #include "tools/levels/LevelReport.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <sstream>
 #include <thread>
 
 #include "board/BoardGraph.h"
 #include "board/LayoutLines.h"
 #include "board/LevelNumber.h"
 #include "board/TileLock.h"
+#include "tools/levels/LevelCurve.h"
 
 namespace tritile {
 
@@ -21,14 +24,17 @@ namespace {
 
 constexpr const char* kHelp =
     "usage: tritile-levels report [--deals N] [--boosters] [--pace [SECONDS]] [--assets DIR]\n"
-    "                             [--campaign A-B] [--daily A-B] [--threads N]\n"
+    "                             [--campaign A-B] [--daily A-B] [--threads N] [--check]\n"
     "Plays every level (campaign, then daily) with the headless bot over N seeded deals (default 50) on\n"
     "every core and prints per level: tiles, layers, faces, tiles free at the start, win rate, mean stars\n"
     "(a loss counts none) and mean time. --boosters lets the bot use boosters; --pace makes it tap every\n"
     "SECONDS (1.5 when none is given), as a player would, so the star times can be judged. --campaign and\n"
-    "--daily play only those levels (either alone leaves the other set out).\n";
+    "--daily play only those levels (either alone leaves the other set out). After the levels: the bands of\n"
+    "twenty levels and the daily set (win rates, stars), and every level outside the curve's bounds (won at\n"
+    "least 95% of deals on levels 1-20 and 40% elsewhere without boosters, 85% with them); --check exits 1\n"
+    "when there is one.\n";
 
-std::string Read(const fs::path& file) {
+std::string ReadFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
@@ -72,7 +78,7 @@ std::vector<LevelFigures> LevelReport::Levels(const fs::path& assets) {
     for (const bool daily : {false, true}) {
         const fs::path folder = assets / "DataFile" / (daily ? "Daily" : "Normal");
         for (int n = 1; fs::exists(folder / (std::to_string(n) + ".txt")); ++n)
-            levels.push_back(Shape({daily, n}, Read(folder / (std::to_string(n) + ".txt"))));
+            levels.push_back(Shape({daily, n}, ReadFile(folder / (std::to_string(n) + ".txt"))));
     }
     return levels;
 }
@@ -97,10 +103,12 @@ void LevelReport::Play(std::vector<LevelFigures>& levels, const Options& options
         LevelFigures& f = levels[l];
         f.deals = static_cast<int>(deals);
         f.won = f.unfinished = 0;
+        f.stars = {};
         int stars = 0, finished = 0;
         long seconds = 0;
         for (std::size_t d = 0; d < deals; ++d) {
             const TrialResult& r = results[l * deals + d];
+            ++f.stars[static_cast<std::size_t>(r.won ? std::clamp(r.stars, 0, 3) : 0)];
             if (!r.finished) {
                 ++f.unfinished;
                 continue;
@@ -135,6 +143,7 @@ int LevelReport::Run(const std::vector<std::string>& args, std::ostream& out, st
     options.trial.assets = TRITILE_SOURCE_ASSETS;
 #endif
     std::optional<Range> campaign, daily;
+    bool check = false;
     auto usage = [&](const std::string& problem) {
         err << "tritile-levels report: " << problem << "\n" << kHelp;
         return 2;
@@ -145,6 +154,8 @@ int LevelReport::Run(const std::vector<std::string>& args, std::ostream& out, st
         if (arg == "--help" || arg == "-h") {
             out << kHelp;
             return 0;
+        } else if (arg == "--check") {
+            check = true;
         } else if (arg == "--boosters") {
             options.trial.boosters = true;
         } else if (arg == "--pace") {
@@ -181,11 +192,37 @@ int LevelReport::Run(const std::vector<std::string>& args, std::ostream& out, st
     Play(levels, options);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     Print(out, levels);
-    char footer[120];
-    std::snprintf(footer, sizeof footer, "%zu levels x %d deals in %.1f s\n", levels.size(), options.deals,
-                  wall);
-    out << footer;
-    return 0;
+    const unsigned threads =
+        options.threads > 0 ? static_cast<unsigned>(options.threads) : std::thread::hardware_concurrency();
+    char footer[160];
+    std::snprintf(footer, sizeof footer, "%zu levels x %d deals in %.1f s on %u threads\n", levels.size(),
+                  options.deals, wall, threads);
+    out << footer << "\n";
+    LevelCurve::PrintBands(out, levels);
+    const std::vector<std::string> faults = LevelCurve::OutOfBounds(levels, options.trial.boosters);
+    out << (faults.empty() ? "every level within the curve's bounds\n" : "outside the curve's bounds:\n");
+    for (const std::string& fault : faults) out << "  " << fault << "\n";
+    return check && !faults.empty() ? 1 : 0;
+}
+
+std::vector<LevelFigures> LevelReport::Read(std::istream& in) {
+    std::vector<LevelFigures> levels;
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        std::string kind, rate, time;
+        LevelFigures f;
+        if (!(words >> kind >> f.level.number) || (kind != "level" && kind != "daily")) continue;
+        if (!(words >> f.tiles >> f.layers >> f.faces >> f.freeAtStart >> rate >> f.meanStars >> time))
+            continue;
+        f.level.daily = kind == "daily";
+        f.deals = 100;  // the rate is all the line keeps
+        f.won = std::atoi(rate.c_str());
+        f.meanSeconds = std::atof(time.c_str());
+        std::getline(words >> std::ws, f.name);
+        levels.push_back(std::move(f));
+    }
+    return levels;
 }
 
 }  // namespace tritile

@@ -27,6 +27,7 @@ constexpr const char* kUsage =
     "  make DIR          write the development levels to DIR/Normal and DIR/Daily\n"
     "  show FILE         print a top view of one layout\n"
     "  report ...        play every level with the bot and print how it fared\n"
+    "  plot OUT REPORT.. draw the difficulty curve from report files as a PNG\n"
     "Run 'tritile-levels COMMAND --help' for one command.\n";
 
 constexpr const char* kValidateHelp =
