@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "board/BoardCamera.h"
 #include "board/BoosterButtons.h"
 #include "board/GridPosition.h"
 #include "board/ParseLayout.h"
@@ -444,7 +445,7 @@ void PlayingManager::VisibleTileSelected(bool visible) {
         if (tile) tile->VisibleFadeObj(visible);
 }
 
-void PlayingManager::SetAutoFit(float /*duration*/, bool /*setCameraSize*/) {
+void PlayingManager::SetAutoFit(float duration, bool setCameraSize) {
     if (tilesOnLevel.empty()) return;
     constexpr float kFar = std::numeric_limits<float>::max();
     GridBound bound{kFar, -kFar, kFar, -kFar};
@@ -456,8 +457,8 @@ void PlayingManager::SetAutoFit(float /*duration*/, bool /*setCameraSize*/) {
         bound.maxY = std::max(bound.maxY, p.y);
     }
     gridBound = bound;
-    // CameraAdjust UpdateCameraCenterPoint(gridBound, duration, setCameraSize) goes here once the board
-    // camera exists.
+    if (BoardCamera* camera = RegisteredInterface<BoardCamera>(scene()))
+        camera->UpdateCameraCenterPoint(gridBound, duration, setCameraSize);
 }
 
 void PlayingManager::OnScreenChangedUpdate() {
