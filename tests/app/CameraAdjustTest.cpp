@@ -119,7 +119,7 @@ TEST(CameraAdjust, ReplayKeepsTheFitAndAnotherModeRefits) {
     EXPECT_EQ(fit.camera().orthographicSize, CameraAdjust::kStartSize);
     EXPECT_FALSE(fit.holder(GameMode::NORMAL).activeSelf());
     EXPECT_FALSE(fit.holder(GameMode::DAILY).activeSelf());
-    fit.game.Wait(0.05f);
+    fit.game.Wait(1 / 60.f);  // the next frame shows the new fit
     EXPECT_LT(fit.camera().orthographicSize, CameraAdjust::kStartSize);
     EXPECT_TRUE(fit.holder(GameMode::DAILY).activeSelf());
     EXPECT_FALSE(fit.holder(GameMode::NORMAL).activeSelf());
@@ -189,4 +189,23 @@ TEST(CameraAdjust, ThreeIdleSecondsAfterAPickTheCameraGlidesToTheTilesLeft) {
     const Vec2 trayNow = fit.camera().WorldToScreenPoint(fit.holder(GameMode::NORMAL).position());
     EXPECT_NEAR(trayNow.x, trayOnScreen.x, 0.5f);
     EXPECT_NEAR(trayNow.y, trayOnScreen.y, 0.5f);
+}
+
+// A window shrunk to a single pixel long enough to be fitted there, then brought back: the level goes on and
+// the camera stands as a level started on that screen would.
+TEST(CameraAdjust, AOnePixelWindowAndBackKeepsTheLevelAndTheFit) {
+    Fitted fit(190);
+    const float size = fit.camera().orthographicSize;
+    const Vec3 at = fit.camera().gameObject()->position();
+    const std::size_t tiles = PlayingManager::Instance(fit.game.scene)->tilesOnLevel.size();
+    fit.game.scene.SetScreenSize({1, 1});
+    fit.game.Wait(0.5f);
+    fit.game.scene.SetScreenSize({1080, 1920});
+    fit.game.Wait(0.5f);
+    EXPECT_FLOAT_EQ(fit.camera().orthographicSize, size);
+    EXPECT_NEAR(fit.camera().gameObject()->position().x, at.x, 1e-4f);
+    EXPECT_NEAR(fit.camera().gameObject()->position().y, at.y, 1e-4f);
+    EXPECT_EQ(PlayingManager::Instance(fit.game.scene)->tilesOnLevel.size(), tiles);
+    EXPECT_EQ(ScreenManager::Instance(fit.game.scene)->CurrentScreenId(), "game");
+    EXPECT_TRUE(fit.holder(GameMode::NORMAL).activeSelf());
 }
