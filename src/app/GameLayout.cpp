@@ -276,7 +276,8 @@ GameLayout BuildGameLayout(Scene& scene) {
     for (GameObject* layer : {screenLayer, headerLayer})
         layer->AddComponent<AdjustRectTransformForSafeArea>();
     GameObject* highlightLayer =
-        Stretched(*ui, "Booster Highlights");  // a booster's introduction shows through
+        Stretched(*ui, "Booster Highlights");                        // a booster's introduction shows through
+    highlightLayer->AddComponent<AdjustRectTransformForSafeArea>();  // over the boosters it copies
     BuildSound(scene);
 
     // The managers are configured before they wake, as the layout data of a shipped game would be.

@@ -116,6 +116,16 @@ TEST(GameScreenFit, TheLargestLevelFitsEveryShapeWithLargeTiles) {
             for (const Placed& p : pieces)
                 EXPECT_FALSE(tile.Overlaps(p.box)) << "tile " << Describe(tile) << " on " << p.name;
         }
+        // A booster's highlight, shown over the popups at its introduction, stands on its button.
+        for (const char* name : {"Undo", "Hint", "Shuffle"}) {
+            const GameObject* button = game.scene.FindObject(name);
+            const GameObject* glow = game.scene.FindObject(std::string(name) + " Highlight");
+            ASSERT_TRUE(button && glow) << name;
+            const Vec2 a = Canvas::Of(*button)->ScreenBounds(*button).Center();
+            const Vec2 b = Canvas::Of(*glow)->ScreenBounds(*glow).Center();
+            EXPECT_NEAR(a.x, b.x, 1) << name;
+            EXPECT_NEAR(a.y, b.y, 1) << name;
+        }
         const float millimetres = TilePixels(game.scene) / PixelsPerMillimetre(size);
         EXPECT_GE(millimetres, 7.f);
         std::printf("%4.0fx%-4.0f tile %5.1f px, %4.1f mm, %5.1f canvas units\n", size.x, size.y,
