@@ -4,12 +4,12 @@
 #include <memory>
 #include <string>
 
-#include "app/BoardFraming.h"
 #include "app/TrayVisual.h"
 #include "app/screens/BoosterLayout.h"
 #include "app/screens/CalendarScreenLayout.h"
 #include "app/screens/DailyBonusPopupLayout.h"
 #include "app/screens/FreeGoldPopupLayout.h"
+#include "app/screens/GameScreenShape.h"
 #include "app/screens/GiftLayout.h"
 #include "app/screens/IconSprites.h"
 #include "app/screens/LanguagePopupLayout.h"
@@ -23,6 +23,9 @@
 #include "board/MatchFeedback.h"
 #include "board/PlayingManager.h"
 #include "board/TileImageData.h"
+#include "board/TilePieceTemplate.h"
+#include "camera/CameraAdjust.h"
+#include "camera/CameraSizeCollider.h"
 #include "daily/CalendarScreen.h"
 #include "display/AdjustRectTransformForSafeArea.h"
 #include "display/CanvasScaleDisplay.h"
@@ -39,6 +42,7 @@
 #include "popups/SecondChancePopup.h"
 #include "popups/SettingPopup.h"
 #include "popups/TutorialBoosterPopup.h"
+#include "runtime/core/Physics2D.h"
 #include "runtime/core/Scene.h"
 #include "runtime/platform/AudioSource.h"
 #include "runtime/render/ShapeSprites.h"
@@ -52,6 +56,7 @@
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
 #include "ui/SoundManager.h"
+#include "ui/screens/AdjustActionRectTransformChanged.h"
 #include "ui/screens/GameScreen.h"
 #include "ui/screens/LoadingScreen.h"
 #include "ui/screens/MenuScreen.h"
@@ -141,6 +146,90 @@ void BuildHeader(GameObject& canvas, GameManager& game) {  // canvas: the header
     game.headerObjs[3] = time;
 }
 
+// Board camera layout values. Canvas units are those of the game's interface; the markers lie a tile beyond
+// the tiles' centres (half a tile beyond their edges), so every sensor sits half a tile further out and the
+// tiles' edges meet the band that the header, tray and boosters leave.
+constexpr float kHalfTile = TilePieceTemplate::kTileSize / 2;
+constexpr float kHeaderBottom = 290;  // below the level title and the time bar
+constexpr float kTrayLine = 296;      // the tray's lower edge, above the boosters' row
+constexpr float kTrayGap = 10;        // between the tray and the board
+constexpr float kSideMargin = 16;
+constexpr float kLandscapeMargin = 24;
+constexpr float kLandscapeLeft = 180;      // clear of the pause button in the corner
+constexpr float kLandscapeTrayLine = 600;  // in the column, above its boosters
+constexpr int kMarkerLayer = 2;            // out of reach of the board's taps
+
+void AddSensor(CameraAdjust& adjust, CameraSizeCollider::Edge edge, CameraSizeCollider::Shape shape,
+               float inset, float insetWorld, bool checkBoundPlaceTile) {
+    GameObject* o = adjust.gameObject()->CreateChild("Sensor");
+    o->layer = kMarkerLayer;
+    o->AddComponent<BoxCollider2D>()->isTrigger = true;
+    auto* sensor = o->AddComponent<CameraSizeCollider>();
+    sensor->cameraAdjust = &adjust;
+    sensor->edge = edge;
+    sensor->shape = shape;
+    sensor->inset = inset;
+    sensor->insetWorld = insetWorld;
+    sensor->checkBoundPlaceTile = checkBoundPlaceTile;
+}
+
+void BuildBoardCamera(GameObject& cameraObject, GameObject& board, GameObject& ui, GameObject& screens,
+                      const TrayVisual& normal, const TrayVisual& daily) {
+    auto* adjust = cameraObject.AddComponent<CameraAdjust>();
+    adjust->canvas = ui.GetComponent<Canvas>();
+    adjust->placeBlockLevelNormal = normal.holder;
+    adjust->pointPlaceBlockNormalLeft = normal.leftEnd;
+    adjust->pointPlaceBlockNormalRight = normal.rightEnd;
+    adjust->placeBlockDaily = daily.holder;
+    adjust->pointPlaceBlockDailyLeft = daily.leftEnd;
+    adjust->pointPlaceBlockDailyRight = daily.rightEnd;
+    adjust->trayHeight = TrayVisual::Height();
+    adjust->trayPortrait = {{0.5f, 0}, {0, kTrayLine}};
+    adjust->trayLandscape = {{1, 0}, {-GameScreenShape::kColumnWidth / 2, kLandscapeTrayLine}};
+    // The sensors place the board between them; the divisor only serves a camera without them.
+    CameraAdjustData every;
+    every.cameraCenterY = 4;
+    adjust->adjustDatas = AdjustData::PerClass(every);
+    every.adjustName = "Between the classes", every.minRatio = 0, every.maxRatio = 1e6f;
+    adjust->adjustDatas.push_back(every);
+    // The settled width of the whole interface, not of a screen that may be put away.
+    adjust->adjustActionRectTransformChanged = screens.AddComponent<AdjustActionRectTransformChanged>();
+    const char* names[6] = {"Bound Bottom Left", "Bound Top Left",  "Bound Bottom Right",
+                            "Bound Top Right",   "Bound Tray Left", "Bound Tray Right"};
+    for (int i = 0; i < 6; ++i) {
+        GameObject* marker = board.CreateChild(names[i]);
+        marker->tag = i < 4 ? "Bound" : "Bound_Place_Tile";
+        marker->layer = kMarkerLayer;
+        marker->AddComponent<BoxCollider2D>()->size = {0.02f, 0.02f};
+        adjust->bonuds.emplace_back(marker);
+    }
+    using Edge = CameraSizeCollider::Edge;
+    using Shape = CameraSizeCollider::Shape;
+    AddSensor(*adjust, Edge::Top, Shape::Portrait, kHeaderBottom, -kHalfTile, false);
+    AddSensor(*adjust, Edge::Bottom, Shape::Portrait, kTrayLine + kTrayGap, TrayVisual::Height() - kHalfTile,
+              false);
+    AddSensor(*adjust, Edge::Left, Shape::Portrait, kSideMargin, -kHalfTile, true);
+    AddSensor(*adjust, Edge::Right, Shape::Portrait, kSideMargin, -kHalfTile, true);
+    AddSensor(*adjust, Edge::Top, Shape::Landscape, kLandscapeMargin, -kHalfTile, false);
+    AddSensor(*adjust, Edge::Bottom, Shape::Landscape, kLandscapeMargin, -kHalfTile, false);
+    AddSensor(*adjust, Edge::Left, Shape::Landscape, kLandscapeLeft, -kHalfTile, false);
+    // The column's edge bounds the board; the screen's edge bounds the tray in the column.
+    AddSensor(*adjust, Edge::Right, Shape::Landscape, GameScreenShape::kColumnWidth + kLandscapeMargin,
+              -kHalfTile, false);
+    AddSensor(*adjust, Edge::Right, Shape::Landscape, kLandscapeMargin, -kHalfTile, true);
+}
+
+// The header and the boosters move to the column on the right of a landscape screen.
+void BuildGameScreenShape(GameObject& screens, GameObject& header, GameObject& game, GameObject& highlights) {
+    auto* shape = screens.AddComponent<GameScreenShape>();
+    const Vec2 column{-GameScreenShape::kColumnWidth / 2, 0};
+    constexpr float kBoosterRise = 180;  // the column's boosters clear the banner in its corner
+    if (GameObject* top = header.Find("Header"))
+        shape->places.push_back({top, {0.5f, 1}, {0, -165}, {1, 1}, column + Vec2{0, -165}});
+    for (GameObject* row : {game.Find("Boosters"), highlights.Find("Booster Highlights")})
+        if (row) shape->places.push_back({row, {0.5f, 0}, {}, {1, 0}, column + Vec2{0, kBoosterRise}});
+}
+
 // Every effect the game names, each from the clip of the same name; the music loops on its own source.
 void BuildSound(Scene& scene) {
     GameObject* o = scene.CreateObject("Sound");
@@ -174,10 +263,11 @@ GameLayout BuildGameLayout(Scene& scene) {
 
     GameObject* board = scene.CreateObject("Board");
     GameObject* tiles = board->CreateChild("Tiles");
-    GameObject* trayTiles = board->CreateChild("Tray Tiles");
+    // The tray and the tiles in it ride with the camera: it keeps its place on screen as the camera glides.
+    GameObject* trayTiles = cameraObject->CreateChild("Tray Tiles");
     GameObject* pool = board->CreateChild("Tile Pool");
-    TrayVisual normal = TrayVisual::Build(*board, "Tray Normal", 6);
-    TrayVisual daily = TrayVisual::Build(*board, "Tray Daily", 5);
+    TrayVisual normal = TrayVisual::Build(*cameraObject, "Tray Normal", 6);
+    TrayVisual daily = TrayVisual::Build(*cameraObject, "Tray Daily", 5);
     layout.trayNormal = normal.holder;
     layout.trayDaily = daily.holder;
 
@@ -190,7 +280,8 @@ GameLayout BuildGameLayout(Scene& scene) {
     for (GameObject* layer : {screenLayer, headerLayer})
         layer->AddComponent<AdjustRectTransformForSafeArea>();
     GameObject* highlightLayer =
-        Stretched(*ui, "Booster Highlights");  // a booster's introduction shows through
+        Stretched(*ui, "Booster Highlights");                        // a booster's introduction shows through
+    highlightLayer->AddComponent<AdjustRectTransformForSafeArea>();  // over the boosters it copies
     BuildSound(scene);
 
     // The managers are configured before they wake, as the layout data of a shipped game would be.
@@ -241,14 +332,8 @@ GameLayout BuildGameLayout(Scene& scene) {
     BuildGifts(*Stretched(*ui, "Flying Icons"), *game, *assets);  // gold flies over the popups
     BuildNotice(*Stretched(*ui, "Notices"), *game);               // over the popups
     ButtonTarget::DropUnreachable(scene);                         // the rating without its link
-    auto* framing = managers->AddComponent<BoardFraming>();
-    framing->camera = camera;
-    framing->canvas = ui->GetComponent<Canvas>();
-    framing->trayNormal = normal.holder;
-    framing->trayDaily = daily.holder;
-    framing->trayWidthNormal = normal.Width();
-    framing->trayWidthDaily = daily.Width();
-    framing->trayHeight = 0.96f;
+    BuildBoardCamera(*cameraObject, *board, *ui, *screenLayer, normal, daily);
+    BuildGameScreenShape(*screenLayer, *headerLayer, *screens.game->gameObject(), *highlightLayer);
     managers->SetActive(true);
 
     layout.game = game;

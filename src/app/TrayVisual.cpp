@@ -13,7 +13,7 @@ namespace tritile {
 TrayVisual TrayVisual::Build(GameObject& parent, const char* name, int slots) {
     TrayVisual tray;
     tray.holder = parent.CreateChild(name);
-    const float width = slots * kSlotPitch + 0.22f, height = TilePieceTemplate::kTileSize + 0.3f;
+    const float width = slots * kSlotPitch + 0.22f, height = Height();
     // Panel sprites are painted at a fixed native size; the renderer paints them again at their size on
     // screen.
     GameObject* shadow = tray.holder->CreateChild("Shadow");
@@ -49,7 +49,16 @@ TrayVisual TrayVisual::Build(GameObject& parent, const char* name, int slots) {
             ->sortingOrder = kPanelOrder;
         tray.anchors.emplace_back(slot);
     }
+    for (GameObject** end : {&tray.leftEnd, &tray.rightEnd}) {
+        const bool left = end == &tray.leftEnd;
+        *end = tray.holder->CreateChild(left ? "Left End" : "Right End");
+        (*end)->SetLocalPosition({(left ? -1 : 1) * (width + TilePieceTemplate::kTileSize) / 2, 0, 0});
+    }
     return tray;
+}
+
+float TrayVisual::Height() {
+    return TilePieceTemplate::kTileSize + 2 * kRim;
 }
 
 float TrayVisual::Width() const {

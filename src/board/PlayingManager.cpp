@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "board/BoardCamera.h"
 #include "board/BoosterButtons.h"
 #include "board/GridPosition.h"
 #include "board/HighContrastPiece.h"
@@ -467,7 +468,7 @@ void PlayingManager::ShowHighContrastTiles(bool on) {
             if (tile) tile->SetHighContrast(on);
 }
 
-void PlayingManager::SetAutoFit(float /*duration*/, bool /*setCameraSize*/) {
+void PlayingManager::SetAutoFit(float duration, bool setCameraSize) {
     if (tilesOnLevel.empty()) return;
     constexpr float kFar = std::numeric_limits<float>::max();
     GridBound bound{kFar, -kFar, kFar, -kFar};
@@ -479,8 +480,8 @@ void PlayingManager::SetAutoFit(float /*duration*/, bool /*setCameraSize*/) {
         bound.maxY = std::max(bound.maxY, p.y);
     }
     gridBound = bound;
-    // CameraAdjust UpdateCameraCenterPoint(gridBound, duration, setCameraSize) goes here once the board
-    // camera exists.
+    if (BoardCamera* camera = RegisteredInterface<BoardCamera>(scene()))
+        camera->UpdateCameraCenterPoint(gridBound, duration, setCameraSize);
 }
 
 void PlayingManager::OnScreenChangedUpdate() {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "BoardOnScreen.h"
 #include "WholeGame.h"
-#include "app/BoardFraming.h"
 #include "board/PlayingManager.h"
 #include "game/DataGameContainer.h"
 #include "game/GameManager.h"
@@ -88,15 +88,13 @@ TEST(BotScenario, TheSameSeedPlaysTheSameGame) {
 // A tile must stay at least as large as a fingertip (about 9 mm: 120 design units on a phone) on the largest
 // level, and the whole board must be on screen. A tablet's canvas unit is half as large again in millimetres,
 // so 100 units there are still more than a fingertip.
-TEST(BoardFraming, TheLargestLevelFitsWithFingerSizedTiles) {
+TEST(CameraAdjust, TheLargestLevelFitsWithFingerSizedTiles) {
     for (auto [screen, fingertip] : {std::pair{Vec2{1080, 1920}, 120.f}, std::pair{Vec2{1080, 2340}, 120.f},
                                      std::pair{Vec2{1536, 2048}, 100.f}}) {
         WholeGame game(1, 30);
         game.scene.SetScreenSize(screen);
         game.PlayFor(0.5f);
-        const auto* framing = game.scene.FindComponent<BoardFraming>();
-        ASSERT_NE(framing, nullptr);
-        EXPECT_GE(framing->TileSizeInCanvasUnits(), fingertip) << screen.x << "x" << screen.y;
+        EXPECT_GE(TileCanvasUnits(game.scene), fingertip) << screen.x << "x" << screen.y;
         const Camera* camera = game.scene.mainCamera();
         for (const GridPosition& place : PlayingManager::Instance(game.scene)->TPList) {
             const Vec2 at = camera->WorldToScreenPoint(place.position);

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "BoardOnScreen.h"
 #include "WholeGame.h"
-#include "app/BoardFraming.h"
 #include "board/PlayingManager.h"
 #include "board/TileObj.h"
 #include "runtime/ui/Canvas.h"
@@ -43,9 +43,8 @@ TEST(LiveResize, AWindowResizedDuringALevelKeepsItAndReframes) {
     const std::vector<const TileObj*> before = Pieces(game.scene);
     ASSERT_FALSE(before.empty());
     const std::string level = GameManager::Instance(game.scene)->GetCurrentLevelData().levelName;
-    const auto* framing = game.scene.FindComponent<BoardFraming>();
     const Canvas* canvas = Canvas::Of(*game.scene.FindObject("Screens"))->rootCanvas();
-    ASSERT_TRUE(framing && canvas);
+    ASSERT_TRUE(canvas);
 
     for (const Vec2 size : {Vec2{1, 1}, Vec2{1080, 1}, Vec2{1920, 1080}}) {
         game.scene.SetScreenSize(size);
@@ -62,9 +61,8 @@ TEST(LiveResize, AWindowResizedDuringALevelKeepsItAndReframes) {
     fresh.Wait(1);
     const Canvas* freshCanvas = Canvas::Of(*fresh.scene.FindObject("Screens"))->rootCanvas();
     EXPECT_EQ(canvas->gameObject()->RectSize(), freshCanvas->gameObject()->RectSize());
-    EXPECT_FLOAT_EQ(framing->TileSizeInCanvasUnits(),
-                    fresh.scene.FindComponent<BoardFraming>()->TileSizeInCanvasUnits());
-    EXPECT_GE(framing->TileSizeInCanvasUnits(), 120.f);
+    EXPECT_FLOAT_EQ(TileCanvasUnits(game.scene), TileCanvasUnits(fresh.scene));
+    EXPECT_GE(TileCanvasUnits(game.scene), 120.f);
     EXPECT_TRUE(WholeBoardOnScreen(game.scene));
     EXPECT_EQ(Pieces(game.scene), before);
     EXPECT_EQ(ScreenManager::Instance(game.scene)->CurrentScreenId(), "game");

@@ -86,6 +86,8 @@ TEST(ResultPopupFlow, RetryAfterALossDealsTheSameLevelAgain) {
     for (const GameMode mode : {GameMode::NORMAL, GameMode::DAILY}) {
         SCOPED_TRACE(mode == GameMode::NORMAL ? "campaign level 2" : "daily challenge 1");
         WholeGame game(0, {}, false, {{"DataInGame", R"({"lastLevel":1,"tutorial":false})"}});
+        // A level named at the start, as the program does it: a daily bonus due waits for the next start.
+        GameManager::Instance(game.scene)->offerDailyBonus = false;
         if (mode == GameMode::NORMAL)
             game.session->campaignLevel = 2;
         else

@@ -5,7 +5,8 @@
 
 namespace tritile {
 
-enum class BannerPosition { Bottom };
+// BottomRight: a standard banner's width in the lower right corner, beside a landscape board.
+enum class BannerPosition { Bottom, BottomRight };
 enum class BannerType { Standard };
 
 class AdProvider {
@@ -17,6 +18,8 @@ class AdProvider {
     virtual void StartAds() = 0;
     virtual void ShowBannerAd(BannerPosition position, BannerType type) = 0;
     virtual void HideBanner() = 0;
+    // Moves a banner shown or to be shown, as a turned screen asks; not a new showing.
+    virtual void MoveBanner(BannerPosition /*position*/) {}
     virtual void ShowInterstitialAd() = 0;
     // Shows one rewarded video. `completion` runs once, later, with true only for a video watched to the end;
     // when no video is ready (or one is already showing) it runs at once with false. A provider destroyed

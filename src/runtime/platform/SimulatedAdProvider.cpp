@@ -70,7 +70,7 @@ void SimulatedAdProvider::Awake() {
     auto* scaler = root->AddComponent<CanvasScaler>();
     scaler->matchWidthOrHeight = 0.5f;
 
-    banner_ = Place(root, "AdBanner", {0, 0}, {1, 0}, {0, 0}, {0, 150});
+    banner_ = Place(root, "AdBanner", {0, 0}, {1, 0}, {0, 0}, {0, kBannerHeight});
     Fill(banner_, kBannerFill);
     Label(Place(banner_, "Label", {0, 0}, {1, 1}), "Ad \xC2\xB7 Tritile banner", 48, Color::White());
     banner_->SetActive(false);
@@ -105,7 +105,18 @@ GameObject* SimulatedAdProvider::BuildCard(GameObject* parent, const std::string
     return card;
 }
 
+void SimulatedAdProvider::MoveBanner(BannerPosition position) {
+    if (!banner_) return;
+    RectTransform& r = *banner_->rect();
+    const bool side = position == BannerPosition::BottomRight;
+    r.anchorMin = {side ? 1.f : 0.f, 0};
+    r.anchorMax = {1, 0};
+    r.SetOffsetMin({side ? -kSideBannerWidth : 0, 0});
+    r.SetOffsetMax({0, kBannerHeight});
+}
+
 void SimulatedAdProvider::ShowBannerAd(BannerPosition, BannerType) {
+    // Where MoveBanner last put it: the screen's shape decides, not the moment of showing.
     if (started_ && banner_) banner_->SetActive(true);
     if (started_ && banner_) TraceEvent(scene(), "advert_shown", {{"kind", "banner"}});
 }

@@ -38,6 +38,8 @@ class SimulatedAdProvider : public Component, public AdProvider, public FrameSys
     void StartAds() override { started_ = true; }
     void ShowBannerAd(BannerPosition position, BannerType type) override;
     void HideBanner() override;
+    void MoveBanner(BannerPosition position) override;
+    static constexpr float kBannerHeight = 150, kSideBannerWidth = 700;  // canvas units
     void ShowInterstitialAd() override;
     void ShowRewardedAd(RewardedCompletion completion) override;
     bool IsRewardedAdReady() const override { return started_ && ready_ && !pending_; }
