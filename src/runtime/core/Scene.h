@@ -148,7 +148,9 @@ class Scene {
     Rect safeArea_{};
 
     std::vector<std::unique_ptr<GameObject>> roots_;
-    std::vector<Component*> live_;  // holes (null) are closed at the end of the frame
+    // Live components that may have an Update or a FixedUpdate (those found to have neither leave), in the
+    // order they went live; holes (null) are closed at the end of the frame.
+    std::vector<Component*> live_;
     bool liveHoles_ = false;
     std::vector<Ref<Component>> pendingStart_;
     std::vector<Component*> routineOwners_;
