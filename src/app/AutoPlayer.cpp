@@ -18,6 +18,7 @@
 #include "popups/ResultPopup.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Scene.h"
+#include "runtime/core/TreeOrder.h"
 #include "runtime/platform/AdProvider.h"
 #include "runtime/platform/SimulatedAdProvider.h"
 #include "runtime/ui/Button.h"
@@ -148,13 +149,13 @@ std::string AutoPlayer::ChooseBooster(Scene& scene) {
 }
 
 Button* AutoPlayer::PressableButton(Scene& scene, const std::string& name) {
-    for (const auto& root : scene.roots()) {
-        std::vector<Button*> buttons;
-        root->GetComponentsInChildren(buttons);
-        for (Button* b : buttons)
-            if (b->gameObject()->name == name && b->isActiveAndEnabled() && b->IsInteractable()) return b;
-    }
-    return nullptr;
+    // The first in the tree's order, as a player reading the screen from the top would find it.
+    Button* first = nullptr;
+    for (Button* b : scene.Listed<Button>())
+        if (b->gameObject()->name == name && b->IsInteractable() &&
+            (!first || ComesBefore(*b->gameObject(), *first->gameObject())))
+            first = b;
+    return first;
 }
 
 void AutoPlayer::Press(Input& input, Vec2 at, double now) {

@@ -202,3 +202,26 @@ TEST(BotScenario, ARefusedLevelTakesThePlayerBackWhereTheyCameFrom) {
     EXPECT_EQ(game.log.Count("level 1 is not played: "), 1);
     EXPECT_TRUE(game.log.Contains("overlap"));
 }
+
+// The bot finds a button by name as a player reads the screen, from the top of the tree: two buttons of one
+// name, the earlier of them switched on again after the later, and one that takes no press.
+TEST(AutoPlayer, PressesTheFirstButtonOfItsNameInTheTree) {
+    Scene scene;
+    auto button = [&scene](const char* root) {
+        GameObject* o = scene.CreateUIObject(root)->CreateUIChild("Next");
+        return o->AddComponent<Button>();
+    };
+    Button* earlier = button("Popup");
+    Button* later = button("Screen");
+    Button* refused = button("Overlay");
+    refused->interactable = false;
+    earlier->gameObject()->parent()->SetActive(false);
+    EXPECT_EQ(AutoPlayer::PressableButton(scene, "Next"), later);
+    earlier->gameObject()->parent()->SetActive(true);
+    EXPECT_EQ(AutoPlayer::PressableButton(scene, "Next"), earlier);
+    earlier->SetEnabled(false);
+    EXPECT_EQ(AutoPlayer::PressableButton(scene, "Next"), later);
+    later->gameObject()->SetActive(false);
+    EXPECT_EQ(AutoPlayer::PressableButton(scene, "Next"), nullptr);
+    EXPECT_EQ(AutoPlayer::PressableButton(scene, "Home"), nullptr);
+}

@@ -66,8 +66,9 @@ class Component {
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
+    // Most components have neither: the first call says so, and the scene calls them no more.
+    virtual void FixedUpdate() { fixedUpdates_ = false; }
+    virtual void Update() { updates_ = false; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -97,6 +98,7 @@ class Component {
     bool destroyed_ = false;
     bool steppingRoutines_ = false;
     bool inRoutineList_ = false;
+    bool updates_ = true, fixedUpdates_ = true;
     int liveIndex_ = -1;
     std::list<RoutineSlot> routines_;
     RoutineId nextRoutineId_ = 1;

@@ -106,6 +106,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     std::unique_ptr<GameObject> self = std::move(*it);
     from.erase(it);
     parent_ = newParent;
+    ++scene_->hierarchyVersion_;
     (newParent ? newParent->children_ : scene_->roots_).push_back(std::move(self));
     if (worldPositionStays) {
         const Transform2D parentWorld = parent_ ? parent_->LocalToWorld() : Transform2D{};
@@ -133,6 +134,7 @@ void GameObject::SetSiblingIndex(int index) {
     auto self = std::move(list[from]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + to, std::move(self));
+    ++scene_->hierarchyVersion_;
 }
 
 GameObject* GameObject::Find(std::string_view path) const {

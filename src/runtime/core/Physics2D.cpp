@@ -74,22 +74,23 @@ void Notify(Collider2D* at, Collider2D* other, bool enter) {
 }  // namespace
 
 void Physics2D::UpdateContacts() {
-    struct Box {
-        Collider2D* c;
-        Rect r;
-    };
-    std::vector<Box> boxes;
-    boxes.reserve(colliders_.size());
-    for (Collider2D* c : colliders_) boxes.push_back({c, c->WorldBounds()});
-    std::sort(boxes.begin(), boxes.end(), [](const Box& a, const Box& b) { return a.r.x < b.r.x; });
-
+    // Only a pair with a trigger in it makes a contact, and the board's hundreds of tiles are none: each
+    // trigger is held against every other collider, and with no trigger no box is worked out at all.
+    std::vector<std::size_t> triggers;
+    for (std::size_t i = 0; i < colliders_.size(); ++i)
+        if (colliders_[i]->isTrigger) triggers.push_back(i);
     std::set<std::pair<Collider2D*, Collider2D*>> now;
-    for (size_t i = 0; i < boxes.size(); ++i) {
-        for (size_t j = i + 1; j < boxes.size() && boxes[j].r.x <= boxes[i].r.xMax(); ++j) {
-            const Box &a = boxes[i], &b = boxes[j];
-            if (!(a.c->isTrigger || b.c->isTrigger) || !a.r.Overlaps(b.r)) continue;
-            now.insert(a.c < b.c ? std::make_pair(a.c, b.c) : std::make_pair(b.c, a.c));
-        }
+    if (!triggers.empty()) {
+        std::vector<Rect> bounds;
+        bounds.reserve(colliders_.size());
+        for (Collider2D* c : colliders_) bounds.push_back(c->WorldBounds());
+        for (const std::size_t t : triggers)
+            for (std::size_t j = 0; j < colliders_.size(); ++j) {
+                if (j == t || (colliders_[j]->isTrigger && j < t)) continue;  // a pair of triggers once
+                if (!bounds[t].Overlaps(bounds[j])) continue;
+                Collider2D *a = colliders_[t], *b = colliders_[j];
+                now.insert(a < b ? std::make_pair(a, b) : std::make_pair(b, a));
+            }
     }
     std::vector<std::pair<Collider2D*, Collider2D*>> began, ended;
     for (const auto& p : now)

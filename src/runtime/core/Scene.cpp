@@ -52,6 +52,8 @@ void Scene::RemoveSystem(FrameSystem* system) {
 }
 
 void Scene::MakeLive(Component* c) {
+    c->liveIndex_ = -1;
+    if (!c->updates_ && !c->fixedUpdates_) return;  // nothing to call each frame
     c->liveIndex_ = static_cast<int>(live_.size());
     live_.push_back(c);
 }
@@ -113,11 +115,17 @@ void Scene::StepTicks(Ticks step) {
 
     while (time_.fixedNow + GameTime::kFixedStep <= time_.now) {
         time_.fixedNow += GameTime::kFixedStep;
-        ForEachLive([](Component* c) { c->FixedUpdate(); });
+        ForEachLive([this](Component* c) {
+            if (c->fixedUpdates_) c->FixedUpdate();
+            if (!c->updates_ && !c->fixedUpdates_) MakeDead(c);
+        });
         physics_.UpdateContacts();
     }
 
-    ForEachLive([](Component* c) { c->Update(); });
+    ForEachLive([this](Component* c) {
+        if (c->updates_) c->Update();
+        if (!c->updates_ && !c->fixedUpdates_) MakeDead(c);
+    });
 
     const size_t owners = routineOwners_.size();
     for (size_t i = 0; i < owners; ++i)

@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -95,6 +96,30 @@ class Scene {
     Component* Registered(std::type_index type) const;
     void Register(std::type_index type, Component* component) { singletons_[type] = component; }
 
+    // Live components of the kinds that list themselves (in OnEnable, out again in OnDisable), in the order
+    // they went live: what a lookup would otherwise find by walking the whole tree.
+    template <class T>
+    void Enlist(T* component) {
+        listed_[std::type_index(typeid(T))].push_back(component);
+        ++listVersion_;
+    }
+    template <class T>
+    void Unlist(T* component) {
+        std::erase(listed_[std::type_index(typeid(T))], static_cast<Component*>(component));
+        ++listVersion_;
+    }
+    template <class T>
+    std::vector<T*> Listed() const {
+        std::vector<T*> out;
+        if (auto it = listed_.find(std::type_index(typeid(T))); it != listed_.end())
+            for (Component* c : it->second) out.push_back(static_cast<T*>(c));
+        return out;
+    }
+    // Counters that move whenever a list changes, or the order of the tree does (an object moved to another
+    // parent or among its siblings): a cache built from either knows when to rebuild.
+    std::uint64_t listVersion() const { return listVersion_; }
+    std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+
     void AddSystem(FrameSystem* system) { systems_.push_back(system); }
     void RemoveSystem(FrameSystem* system);
 
@@ -123,7 +148,9 @@ class Scene {
     Rect safeArea_{};
 
     std::vector<std::unique_ptr<GameObject>> roots_;
-    std::vector<Component*> live_;  // holes (null) are closed at the end of the frame
+    // Live components that may have an Update or a FixedUpdate (those found to have neither leave), in the
+    // order they went live; holes (null) are closed at the end of the frame.
+    std::vector<Component*> live_;
     bool liveHoles_ = false;
     std::vector<Ref<Component>> pendingStart_;
     std::vector<Component*> routineOwners_;
@@ -132,6 +159,9 @@ class Scene {
     std::unordered_map<std::type_index, void*> services_;
     std::unordered_map<std::type_index, Ref<Component>> singletons_;
     std::vector<FrameSystem*> systems_;
+    std::unordered_map<std::type_index, std::vector<Component*>> listed_;
+    std::uint64_t listVersion_ = 0;
+    std::uint64_t hierarchyVersion_ = 0;
 };
 
 }  // namespace tritile

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "runtime/core/GameObject.h"
+#include "runtime/core/Scene.h"
 #include "runtime/core/Tweener.h"
 #include "runtime/ui/CanvasGroup.h"
 #include "runtime/ui/Graphic.h"
@@ -58,7 +59,12 @@ void Button::ApplyFeedback() {
     }
 }
 
+void Button::OnEnable() {
+    scene().Enlist(this);
+}
+
 void Button::OnDisable() {
+    scene().Unlist(this);
     pressed_ = false;
     amount_ = 0;
     if (scaled_) gameObject()->SetLocalScale(restScale_);

@@ -34,6 +34,8 @@ class Button : public Component {
 
   protected:
     void Update() override;
+    // Listed by the scene while live: the buttons a player could press, without a walk of the tree.
+    void OnEnable() override;
     void OnDisable() override;
 
   private:

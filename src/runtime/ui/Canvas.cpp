@@ -1,5 +1,6 @@
 #include "runtime/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "runtime/core/GameObject.h"
@@ -197,23 +198,34 @@ void Canvas::DrawTree(const GameObject& object, const Transform2D& parentWorld, 
 
 Graphic* Canvas::Raycast(Vec2 screen) const {
     if (!isActiveAndEnabled()) return nullptr;
+    RaycastMarks marks;
+    for (const Canvas* c : scene().Listed<Canvas>()) marks.canvases.push_back(c->gameObject());
+    for (const CanvasGroup* g : scene().Listed<CanvasGroup>())
+        if (!g->blocksRaycasts) marks.closed.push_back(g->gameObject());
+    for (const RectMask2D* m : scene().Listed<RectMask2D>()) marks.masks.push_back(m->gameObject());
     const GameObject& root = *gameObject();
     const Transform2D parentWorld = root.parent() ? root.parent()->LocalToWorld() : Transform2D{};
-    return RaycastTree(root, parentWorld, ScreenToWorld(screen));
+    return RaycastTree(root, parentWorld, ScreenToWorld(screen), marks);
 }
 
-Graphic* Canvas::RaycastTree(const GameObject& object, const Transform2D& parentWorld, Vec3 point) const {
-    if (!object.activeInHierarchy() || !OwnsSubtree(object)) return nullptr;
-    for (const CanvasGroup* group : object.GetComponents<CanvasGroup>())
-        if (group->isActiveAndEnabled() && !group->blocksRaycasts) return nullptr;
+namespace {
+bool Marked(const std::vector<const GameObject*>& marked, const GameObject& object) {
+    return std::find(marked.begin(), marked.end(), &object) != marked.end();
+}
+}  // namespace
+
+Graphic* Canvas::RaycastTree(const GameObject& object, const Transform2D& parentWorld, Vec3 point,
+                             const RaycastMarks& marks) const {
+    if (!object.activeInHierarchy()) return nullptr;
+    if (&object != gameObject() && Marked(marks.canvases, object)) return nullptr;  // another canvas's
+    if (Marked(marks.closed, object)) return nullptr;
     const Transform2D world = parentWorld * LocalTransform(object);
     const Vec2 local = world.Inverse().Apply(point).xy();
     const bool interface = object.isInterface();
-    if (interface && EnabledComponent<RectMask2D>(object) && !object.LocalRect().Contains(local))
-        return nullptr;
+    if (interface && Marked(marks.masks, object) && !object.LocalRect().Contains(local)) return nullptr;
     const auto& children = object.children();
     for (auto it = children.rbegin(); it != children.rend(); ++it)
-        if (Graphic* hit = RaycastTree(**it, world, point)) return hit;
+        if (Graphic* hit = RaycastTree(**it, world, point, marks)) return hit;
     if (!interface) return nullptr;
     const auto& components = object.components();
     for (auto it = components.rbegin(); it != components.rend(); ++it) {
@@ -227,7 +239,7 @@ Graphic* Canvas::RaycastTree(const GameObject& object, const Transform2D& parent
 void Canvas::LateUpdate() {
     JoinLayerStack();  // the stack may have been provided after this canvas woke
     FitToScreen();
-    if (isRootCanvas()) ApplyLayout(*gameObject());
+    if (isRootCanvas()) layout_.Apply(*gameObject());
 }
 
 void Canvas::JoinLayerStack() {
@@ -238,12 +250,14 @@ void Canvas::JoinLayerStack() {
 }
 
 void Canvas::OnEnable() {
+    scene().Enlist(this);  // for the pointer's hit tests, topmost first
     scene().AddSystem(this);
     JoinLayerStack();
     FitToScreen();
 }
 
 void Canvas::OnDisable() {
+    scene().Unlist(this);
     scene().RemoveSystem(this);
     if (LayerStack* layers = scene().Service<LayerStack>(); layers && layers == layers_)
         layers->Remove(*this);

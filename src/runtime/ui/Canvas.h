@@ -9,10 +9,13 @@
 // inside another canvas's tree is drawn as a layer of its own, by its own order, and follows its parent's
 // rectangle rather than the screen. While enabled, a canvas is a layer of the scene's LayerStack service and
 // applies the layout of its tree in the frame's late stage.
+#include <vector>
+
 #include "runtime/core/Component.h"
 #include "runtime/core/Scene.h"
 #include "runtime/render/DrawTarget.h"
 #include "runtime/ui/Graphic.h"
+#include "runtime/ui/LayoutRebuilder.h"
 
 namespace tritile {
 
@@ -53,11 +56,18 @@ class Canvas : public Component, public DrawLayer, public FrameSystem {
     bool OwnsSubtree(const GameObject& object) const;
     void DrawTree(const GameObject& object, const Transform2D& parentWorld, DrawTarget& target, float opacity,
                   const Rect* clip) const;
-    Graphic* RaycastTree(const GameObject& object, const Transform2D& parentWorld, Vec3 point) const;
+    // The objects a hit test asks about, from the scene's lists: a walk of the tree asks no object for its
+    // components but the graphics.
+    struct RaycastMarks {
+        std::vector<const GameObject*> canvases, closed, masks;  // closed: a group that takes no pointer
+    };
+    Graphic* RaycastTree(const GameObject& object, const Transform2D& parentWorld, Vec3 point,
+                         const RaycastMarks& marks) const;
 
     void JoinLayerStack();
 
     float scaleFactor_ = 1;
+    LayoutPass layout_;
     LayerStack* layers_ = nullptr;  // the stack this canvas was added to; compared, never followed
 };
 

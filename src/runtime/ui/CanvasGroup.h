@@ -1,6 +1,7 @@
 #pragma once
 // An opacity group: multiplies the opacity of its subtree, and can make it ignore the pointer.
 #include "runtime/core/Component.h"
+#include "runtime/core/Scene.h"
 
 namespace tritile {
 
@@ -9,6 +10,11 @@ class CanvasGroup : public Component {
     float alpha = 1.f;
     bool interactable = true;    // buttons below accept clicks
     bool blocksRaycasts = true;  // the subtree can be hit by the pointer at all
+
+  protected:
+    // Listed by the scene while live, for the layout pass.
+    void OnEnable() override { scene().Enlist(this); }
+    void OnDisable() override { scene().Unlist(this); }
 };
 
 }  // namespace tritile

@@ -1,8 +1,11 @@
 #include "runtime/ui/EventSystem.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "runtime/core/GameObject.h"
+#include "runtime/core/Scene.h"
+#include "runtime/core/TreeOrder.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Canvas.h"
 #include "runtime/ui/Graphic.h"
@@ -34,9 +37,13 @@ void EventSystem::OnDisable() {
 }
 
 std::vector<Canvas*> EventSystem::CanvasesTopFirst() const {
+    // The live canvases in the tree's order.
+    std::vector<std::pair<std::vector<int>, Canvas*>> placed;
+    for (Canvas* c : scene().Listed<Canvas>()) placed.emplace_back(TreePath(*c->gameObject()), c);
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<Canvas*> canvases;
-    for (const auto& root : scene().roots()) root->GetComponentsInChildren<Canvas>(canvases);
-    std::erase_if(canvases, [](const Canvas* c) { return !c->isActiveAndEnabled(); });
+    for (const auto& entry : placed) canvases.push_back(entry.second);
     // Layers with equal orders draw in the order they joined, which is close to hierarchy order: the later
     // one is on top.
     std::reverse(canvases.begin(), canvases.end());

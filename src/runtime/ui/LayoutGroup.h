@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "runtime/core/Component.h"
+#include "runtime/core/Scene.h"
 #include "runtime/render/DrawTarget.h"
 #include "runtime/ui/LayoutSource.h"
 
@@ -30,6 +31,10 @@ class LayoutGroup : public Component, public LayoutSource {
     float LayoutFlexibleSize(int axis) override { return totalFlexible_[axis]; }
 
   protected:
+    // Listed by the scene while live, for the layout pass; a group that overrides these calls them.
+    void OnEnable() override { scene().Enlist<LayoutGroup>(this); }
+    void OnDisable() override { scene().Unlist<LayoutGroup>(this); }
+
     std::vector<GameObject*> Children() const;
     float Size(int axis) const;  // of the group's rectangle
     float PaddingAlong(int axis) const {

@@ -79,6 +79,41 @@ TEST(Lifecycle, UpdatesFollowEnablingOrderAndNewcomersWaitAFrame) {
     EXPECT_EQ(j, (Journal{"b.Update", "a.Update"}));
 }
 
+// Components without a per-frame hook leave the frame's list after their first frame: those with one
+// hook keep it, whatever they are disabled and enabled between, and the order stays the enabling order.
+TEST(Lifecycle, ComponentsKeepTheHooksTheyHaveWhenOthersLeaveTheFrame) {
+    class FixedOnly : public Component {
+      public:
+        explicit FixedOnly(Journal& journal) : journal_(journal) {}
+
+      protected:
+        void FixedUpdate() override { journal_.push_back("fixed.FixedUpdate"); }
+
+      private:
+        Journal& journal_;
+    };
+    Journal j;  // outlives the scene, whose teardown still writes to it
+    Scene scene;
+    GameObject* o = scene.CreateObject("o");
+    o->AddComponent<Probe>(j, "a");
+    auto* quiet = o->AddComponent<Component>();
+    auto* fixed = o->AddComponent<FixedOnly>(j);
+    o->AddComponent<Probe>(j, "b");
+    scene.Step(0.02f);
+    quiet->SetEnabled(false);
+    quiet->SetEnabled(true);
+    fixed->SetEnabled(false);
+    fixed->SetEnabled(true);
+    j.clear();
+    scene.Step(0.02f);
+    EXPECT_EQ(j, (Journal{"a.FixedUpdate", "b.FixedUpdate", "fixed.FixedUpdate", "a.Update", "b.Update"}));
+    o->SetActive(false);
+    o->SetActive(true);
+    j.clear();
+    scene.Step(0.02f);
+    EXPECT_EQ(j, (Journal{"a.FixedUpdate", "fixed.FixedUpdate", "b.FixedUpdate", "a.Update", "b.Update"}));
+}
+
 TEST(Lifecycle, FixedStepsFollowGameTime) {
     Journal j;  // outlives the scene, whose teardown still writes to it
     Scene scene;

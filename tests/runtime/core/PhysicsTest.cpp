@@ -45,3 +45,59 @@ TEST(Physics, TriggersReportContactsEachFixedStep) {
     scene.Advance(0.05f);
     EXPECT_EQ(contacts->exited, 1);
 }
+
+// Contacts come from pairs with a trigger in them, each reported once on both sides, whatever else the
+// world holds: a crowd of plain colliders around the pair must not add or repeat any.
+TEST(Physics, EveryPairWithATriggerMeetsAndPartsOnce) {
+    struct Case {
+        const char* name;
+        bool firstTrigger, secondTrigger;
+        int contacts;  // enters (and later exits) on each side
+    } cases[] = {
+        {"trigger and solid", true, false, 1},
+        {"solid and trigger", false, true, 1},
+        {"two triggers", true, true, 1},
+        {"two solids", false, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene scene;
+        for (int i = 0; i < 30; ++i) Box(scene, "crowd", {20.f + static_cast<float>(i) * 0.5f, 0, 0}, 0);
+        BoxCollider2D* first = Box(scene, "first", {0, 0, 0}, 0);
+        first->isTrigger = c.firstTrigger;
+        auto* firstSees = first->gameObject()->AddComponent<Contacts>();
+        BoxCollider2D* second = Box(scene, "second", {5, 0, 0}, 0);
+        second->isTrigger = c.secondTrigger;
+        auto* secondSees = second->gameObject()->AddComponent<Contacts>();
+        scene.Advance(0.1f);
+        second->gameObject()->SetLocalPosition({0.5f, 0, 0});
+        scene.Advance(0.1f);
+        EXPECT_EQ(firstSees->entered, c.contacts);
+        EXPECT_EQ(secondSees->entered, c.contacts);
+        EXPECT_EQ(firstSees->exited, 0);
+        second->gameObject()->SetLocalPosition({5, 0, 0});
+        scene.Advance(0.1f);
+        EXPECT_EQ(firstSees->entered, c.contacts);
+        EXPECT_EQ(firstSees->exited, c.contacts);
+        EXPECT_EQ(secondSees->exited, c.contacts);
+    }
+}
+
+// A trigger made solid while touching ends its contact at the next step, and leaves no world without
+// triggers holding a contact that would part again later.
+TEST(Physics, ATriggerMadeSolidPartsAtOnce) {
+    Scene scene;
+    BoxCollider2D* trigger = Box(scene, "t", {0, 0, 0}, 0);
+    trigger->isTrigger = true;
+    auto* contacts = trigger->gameObject()->AddComponent<Contacts>();
+    BoxCollider2D* other = Box(scene, "o", {0.5f, 0, 0}, 0);
+    scene.Advance(0.05f);
+    EXPECT_EQ(contacts->entered, 1);
+    trigger->isTrigger = false;
+    scene.Advance(0.05f);
+    EXPECT_EQ(contacts->exited, 1);
+    other->gameObject()->SetLocalPosition({5, 0, 0});
+    scene.Advance(0.05f);
+    EXPECT_EQ(contacts->entered, 1);
+    EXPECT_EQ(contacts->exited, 1);
+}
