@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "LayoutText.h"
+#include "TempDir.h"
 #include "board/BoardGraph.h"
 #include "tools/levels/BoardSpan.h"
 #include "tools/levels/LevelTool.h"
@@ -20,14 +21,6 @@ const std::string kValid = LayoutText({{{0, 0}, {0, 2}, {0, 4}}});
 
 class LevelToolTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::path(::testing::TempDir()) / (std::string("levels_") + info->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     fs::path Write(const std::string& relative, const std::string& text) {
         const fs::path file = dir_ / relative;
         fs::create_directories(file.parent_path());
@@ -40,7 +33,9 @@ class LevelToolTest : public ::testing::Test {
         return LevelTool(out_, err_).Run(args);
     }
 
-    fs::path dir_;
+    // A folder of its own: test runs of other checkouts share the temporary directory.
+    tritile::test::TempDir scratch_;
+    fs::path dir_ = scratch_.path();
     std::ostringstream out_, err_;
 };
 
