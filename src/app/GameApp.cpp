@@ -7,6 +7,7 @@
 #include "app/FrameLoop.h"
 #include "app/ProgramServices.h"
 #include "app/RunScene.h"
+#include "app/SaveCommand.h"
 #include "runtime/render/SdlError.h"
 
 namespace fs = std::filesystem;
@@ -38,6 +39,7 @@ int GameApp::Main(int argc, char** argv) {
         return 0;
     }
     options->assetsDir = ResolveAssetsDir(options->assetsDir, argc > 0 ? argv[0] : "");
+    if (!options->exportSave.empty() || !options->importSave.empty()) return RunSaveCommand(*options);
     return Run(*options);
 }
 

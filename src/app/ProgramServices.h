@@ -10,6 +10,7 @@
 #include "app/InputRecording.h"
 #include "app/TraceFile.h"
 #include "game/CalendarClock.h"
+#include "game/SaveFolder.h"
 #include "runtime/core/Log.h"
 #include "runtime/platform/AssetTextLoader.h"
 #include "runtime/platform/AudioDevice.h"
@@ -28,6 +29,7 @@ struct ProgramServices {
     Logger log;
     std::optional<InputRecording> replay;
     std::unique_ptr<KeyValueStore> store;
+    SaveFolder saveFolder;  // the data directory; none for a replay
     std::unique_ptr<AssetTextLoader> texts;
     std::unique_ptr<SdlContext> sdl;
     std::unique_ptr<FontLibrary> fonts;

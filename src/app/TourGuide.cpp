@@ -338,11 +338,15 @@ void TourGuide::Feed(Scene& scene, Input& input) {
             FreeGold(scene, input, now);
             return;
         case Step::Settings: {
-            // The settings from the menu, the language list they lead to, and the rating request.
-            static constexpr Visit kSettings[] = {{"Settings", "setting", "setting-menu", ""},
-                                                  {"Language", "language", "language", "Close Language"},
-                                                  {"Settings", "setting", "", ""},
-                                                  {"Rate", "rate", "rate", "Not Now"}};
+            // The settings from the menu, the language list they lead to, the rating request and the
+            // statistics page.
+            static constexpr Visit kSettings[] = {
+                {"Settings", "setting", "setting-menu", ""},
+                {"Language", "language", "language", "Close Language"},
+                {"Settings", "setting", "", ""},
+                {"Rate", "rate", "rate", "Not Now"},
+                {"Settings", "setting", "", ""},
+                {"Statistics", "statistics", "statistics", "Close Statistics"}};
             Visits(scene, input, now, kSettings, Step::Levels);
             return;
         }

@@ -53,8 +53,22 @@ enum class LanguageType : int {
     dailyBonus,
     rateInfor,
     nothanks,
+    statistics,
+    statLevelsWon,
+    statStars,
+    statFastestWin,
+    statBestTimes,
+    statDailyWon,
+    statBoostersUsed,
+    statDaysPlayed,
+    statLongestRun,
+    exportSave,
+    importSave,
+    replaceSave,
+    cancel,
+    okay,
 };
 
-inline constexpr int kLanguageTypeCount = static_cast<int>(LanguageType::nothanks) + 1;
+inline constexpr int kLanguageTypeCount = static_cast<int>(LanguageType::okay) + 1;
 
 }  // namespace tritile
