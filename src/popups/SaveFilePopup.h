@@ -34,13 +34,12 @@ class SaveFilePopup : public Popup {
     void OnEventReplace();
 
     // Sets the panel's texts in the current language, with Replace and Cancel when `confirm`, else OK.
-    void Prepare(std::string LanguageData::*heading, std::string LanguageData::*text, const std::string& line,
+    void Prepare(LanguageType heading, std::string LanguageData::*text, const std::string& line,
                  bool confirm);
 
   private:
     // Prepares the panel and opens it when it is not open yet.
-    void Say(std::string LanguageData::*heading, std::string LanguageData::*text, const std::string& line,
-             bool confirm);
+    void Say(LanguageType heading, std::string LanguageData::*text, const std::string& line, bool confirm);
 };
 
 }  // namespace tritile

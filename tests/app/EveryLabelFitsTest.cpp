@@ -58,7 +58,7 @@ std::vector<Opening> OpeningsOf(const std::string& id) {
             return [text, line, confirm](GameManager& game) {
                 auto* popup = static_cast<SaveFilePopup*>(
                     PopupManager::Instance(game.scene())->GetPopupById(SaveFilePopup::kId));
-                popup->Prepare(&LanguageData::importSave, text, line, confirm);
+                popup->Prepare(LanguageType::importSave, text, line, confirm);
             };
         };
         return {

@@ -67,6 +67,7 @@ TEST_F(SaveFileRun, AnExportedSaveComesBackWholeAfterTheGameMovedOn) {
     ASSERT_TRUE(OnTop(SaveFilePopup::kId));
     const auto file = folder.path / SaveFile::FileName(game.Today());
     EXPECT_TRUE(std::filesystem::exists(file));
+    EXPECT_EQ(Files().title.get()->text, LanguageData().exportSave);
     EXPECT_EQ(Message(), LanguageData().saveExported);
     EXPECT_EQ(Detail(), file.string());
     const auto exported = whole.store.values();
@@ -80,6 +81,7 @@ TEST_F(SaveFileRun, AnExportedSaveComesBackWholeAfterTheGameMovedOn) {
 
     FromSettings("Import Save");
     ASSERT_TRUE(OnTop(SaveFilePopup::kId));
+    EXPECT_EQ(Files().title.get()->text, LanguageData().importSave);
     EXPECT_EQ(Message(), LanguageData().importConfirm);
     EXPECT_EQ(Detail(), file.filename().string());
     EXPECT_EQ(Stored().gold, 750) << "nothing is replaced before the player says so";

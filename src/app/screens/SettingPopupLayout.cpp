@@ -213,8 +213,8 @@ Popup* BuildRate(GameObject& canvas, SettingPopup& setting) {
 // The statistics page: a row a figure, its name at the left and the figure at the right.
 StatisticsPopup* BuildStatistics(GameObject& canvas) {
     constexpr float kRowHeight = 112;
-    constexpr float kFirstRow = -250;
-    const Vec2 panelSize{880, -kFirstRow + kRowHeight * static_cast<float>(StatisticsPopup::kRows) + 90};
+    constexpr float kFirstRow = -215;
+    const Vec2 panelSize{880, -kFirstRow + kRowHeight * static_cast<float>(StatisticsPopup::kRows) + 60};
     auto* popup = PopupFrame::Create<StatisticsPopup>(canvas, "Statistics Popup", panelSize);
     GameObject& panel = *popup->animContainer.get();
     Title(panel, "Statistics", LanguageType::statistics);
