@@ -47,7 +47,9 @@ void SaveFilePopup::Export() {
     const auto target = folder->path / SaveFile::FileName(game->Today());
     const std::string why = game->ExportSave(target);
     if (why.empty())
-        Say(LanguageType::exportSave, &LanguageData::saveExported, target.string(), false);
+        // The folder and the name on lines of their own, so that the name never breaks.
+        Say(LanguageType::exportSave, &LanguageData::saveExported,
+            (target.parent_path() / "").string() + "\n" + target.filename().string(), false);
     else
         Say(LanguageType::exportSave, &LanguageData::saveRefused, why, false);
 }

@@ -69,7 +69,7 @@ TEST_F(SaveFileRun, AnExportedSaveComesBackWholeAfterTheGameMovedOn) {
     EXPECT_TRUE(std::filesystem::exists(file));
     EXPECT_EQ(Files().title.get()->text, LanguageData().exportSave);
     EXPECT_EQ(Message(), LanguageData().saveExported);
-    EXPECT_EQ(Detail(), file.string());
+    EXPECT_EQ(Detail(), (folder.path / "").string() + "\n" + file.filename().string());
     const auto exported = whole.store.values();
     Press("OK Save File");
     EXPECT_FALSE(popups.IsPopupOpen());

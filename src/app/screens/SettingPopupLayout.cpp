@@ -214,7 +214,7 @@ Popup* BuildRate(GameObject& canvas, SettingPopup& setting) {
 StatisticsPopup* BuildStatistics(GameObject& canvas) {
     constexpr float kRowHeight = 112;
     constexpr float kFirstRow = -215;
-    const Vec2 panelSize{880, -kFirstRow + kRowHeight * static_cast<float>(StatisticsPopup::kRows) + 60};
+    const Vec2 panelSize{920, -kFirstRow + kRowHeight * static_cast<float>(StatisticsPopup::kRows) + 60};
     auto* popup = PopupFrame::Create<StatisticsPopup>(canvas, "Statistics Popup", panelSize);
     GameObject& panel = *popup->animContainer.get();
     Title(panel, "Statistics", LanguageType::statistics);
@@ -229,18 +229,18 @@ StatisticsPopup* BuildStatistics(GameObject& canvas) {
         {"Boosters used", LanguageType::statBoostersUsed},
         {"Days played", LanguageType::statDaysPlayed},
         {"Most days in a row", LanguageType::statLongestRun}};
-    const auto band = Share(RoundedRectSprite({780, kRowHeight - 12}, 24, Fill(Color::Hex(0xf3e8d2))));
+    const auto band = Share(RoundedRectSprite({820, kRowHeight - 12}, 24, Fill(Color::Hex(0xf3e8d2))));
     for (int i = 0; i < StatisticsPopup::kRows; ++i) {
-        GameObject* row = Node(panel, std::string(names[i].first) + " Row", {0.5f, 1}, {780, kRowHeight},
+        GameObject* row = Node(panel, std::string(names[i].first) + " Row", {0.5f, 1}, {820, kRowHeight},
                                {0, kFirstRow - kRowHeight * static_cast<float>(i) - kRowHeight / 2});
         if (i % 2 == 0) AddImage(*Stretched(*row, "Band"), band);
-        Text* name = AddLabel(*Node(*row, "Name", {0, 0.5f}, {440, 80}, {250, 0}), names[i].first, 44,
+        Text* name = AddLabel(*Node(*row, "Name", {0, 0.5f}, {470, 80}, {265, 0}), names[i].first, 44,
                               palette::kInk, FontStyle::Regular);
         name->alignment = TextAlign::MiddleLeft;
         name->bestFit = true;
         Keyed(*name, names[i].second);
         Text* value =
-            AddLabel(*Node(*row, "Value", {1, 0.5f}, {300, 80}, {-170, 0}), "0", 46, palette::kDeepTeal);
+            AddLabel(*Node(*row, "Value", {1, 0.5f}, {300, 80}, {-160, 0}), "0", 46, palette::kDeepTeal);
         value->alignment = TextAlign::MiddleRight;
         value->bestFit = true;
         popup->values.emplace_back(value);
