@@ -74,6 +74,8 @@ std::string CommandLine::Usage() {
            "  --bot win|lose|home  how the bot plays: to win, to lose, or to win and go Home\n"
            "  --fonts DIR          the folder of NotoSans-Regular/Bold.ttf and NotoColorEmoji.ttf\n"
            "  --language CODE      start in this language: en, de, fr, es, ru, pt-BR, it, tr\n"
+           "  --export-save FILE   write the whole save to FILE and exit\n"
+           "  --import-save FILE   replace the save with FILE's, once all of it is checked, and exit\n"
 
            "  --today YYYY-MM-DD   run as if on that day (at noon)\n"
            "  --now YYYY-MM-DDTHH:MM  run as if at that local time\n";
@@ -177,6 +179,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                        : a == "--trace"  ? cl.trace
                                          : cl.fontsDir))
                 return std::nullopt;
+        } else if (a == "--export-save" || a == "--import-save") {
+            if (!value(a == "--export-save" ? cl.exportSave : cl.importSave)) return std::nullopt;
         } else if (a == "--language") {
             // Which codes exist is the layout's to say; the run refuses an unknown one once it is built.
             if (!value(cl.language)) return std::nullopt;
@@ -208,6 +212,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
     }
     if (cl.autoplayDaily && (cl.level || cl.daily)) {
         error = "--autoplay-daily starts at the menu: not with --level or --daily";
+        return std::nullopt;
+    }
+    if (!cl.exportSave.empty() && !cl.importSave.empty()) {
+        error = "--export-save and --import-save cannot be used together";
         return std::nullopt;
     }
     if (cl.level && cl.daily) {

@@ -39,6 +39,8 @@ struct CommandLine {
     std::string trace;            // write the game's events as JSON lines
     std::string fontsDir;         // where the three Noto fonts are; empty: the system's
     std::string language;         // start in the language of this code ("de", "pt-BR"); empty: the saved one
+    std::string exportSave;       // write the save to this file and exit, instead of playing
+    std::string importSave;       // replace the save with this file's and exit, instead of playing
     BotStyle bot = BotStyle::Win;
     // --today (noon of that day) or --now: the calendar stands at this local moment for the whole run.
     std::optional<std::chrono::local_seconds> calendar;

@@ -9,6 +9,7 @@
 #include "app/FrameLoop.h"
 #include "app/ProgramServices.h"
 #include "app/RunScene.h"
+#include "app/SaveCommand.h"
 #include "runtime/render/SdlError.h"
 
 namespace fs = std::filesystem;
@@ -52,6 +53,7 @@ int GameApp::Main(int argc, char** argv) {
         SDL_free(base);
     }
     options->assetsDir = ResolveAssetsDir(options->assetsDir, executable);
+    if (!options->exportSave.empty() || !options->importSave.empty()) return RunSaveCommand(*options);
     return Run(*options);
 }
 

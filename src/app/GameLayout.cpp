@@ -39,8 +39,10 @@
 #include "popups/FreeGoldPopup.h"
 #include "popups/LanguagePopup.h"
 #include "popups/ResultPopup.h"
+#include "popups/SaveFilePopup.h"
 #include "popups/SecondChancePopup.h"
 #include "popups/SettingPopup.h"
+#include "popups/StatisticsPopup.h"
 #include "popups/TutorialBoosterPopup.h"
 #include "runtime/core/Physics2D.h"
 #include "runtime/core/Scene.h"
@@ -324,6 +326,8 @@ GameLayout BuildGameLayout(Scene& scene) {
     popups->popupInfos.push_back({"setting", settings.setting});
     popups->popupInfos.push_back({"language", BuildLanguagePopup(*popupLayer)});
     if (settings.rate) popups->popupInfos.push_back({"rate", settings.rate});
+    popups->popupInfos.push_back({"statistics", settings.statistics});
+    popups->popupInfos.push_back({"savefile", settings.saveFile});
     popups->popupInfos.push_back({GameManager::kDailyBonusPopup, BuildDailyBonusPopup(*popupLayer)});
     auto* boosters = managers->AddComponent<BoosterManager>();
     BuildBoosterButtons(*screens.game->gameObject(), *highlightLayer, *boosters, *game);

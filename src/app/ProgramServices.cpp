@@ -104,6 +104,7 @@ std::optional<int> ProgramServices::Open(const CommandLine& given) {
         if (!opened) return Fail(opened.error);
         if (!options.record.empty()) startingSave = opened.value->AllEntries();
         store = std::move(opened.value);
+        saveFolder.path = dataDir.value;
     }
     texts = std::make_unique<AssetTextLoader>(options.assetsDir);
 

@@ -11,6 +11,7 @@
 #include "app/TraceFile.h"
 #include "app/WindowPlacement.h"
 #include "game/CalendarClock.h"
+#include "game/SaveFolder.h"
 #include "runtime/core/Log.h"
 #include "runtime/platform/AssetTextLoader.h"
 #include "runtime/platform/AudioDevice.h"
@@ -29,6 +30,7 @@ struct ProgramServices {
     Logger log;
     std::optional<InputRecording> replay;
     std::unique_ptr<KeyValueStore> store;
+    SaveFolder saveFolder;  // the data directory; none for a replay
     std::unique_ptr<AssetTextLoader> texts;
     std::unique_ptr<SdlContext> sdl;
     std::unique_ptr<FontLibrary> fonts;

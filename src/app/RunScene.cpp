@@ -61,6 +61,7 @@ std::optional<int> RunScene::Build(ProgramServices& s) {
         sc.Provide<EventTrace>(s.trace.get());
     }
     sc.Provide<KeyValueStore>(s.store.get());
+    if (!s.saveFolder.path.empty()) sc.Provide<SaveFolder>(&s.saveFolder);
     sc.Provide<TextLoader>(s.texts.get());
     sc.Provide<AudioDevice>(s.audio.get());
     sc.Provide<AppServices>(s.app.get());

@@ -338,11 +338,19 @@ void TourGuide::Feed(Scene& scene, Input& input) {
             FreeGold(scene, input, now);
             return;
         case Step::Settings: {
-            // The settings from the menu, the language list they lead to, and the rating request.
-            static constexpr Visit kSettings[] = {{"Settings", "setting", "setting-menu", ""},
-                                                  {"Language", "language", "language", "Close Language"},
-                                                  {"Settings", "setting", "", ""},
-                                                  {"Rate", "rate", "rate", "Not Now"}};
+            // The settings from the menu, the language list they lead to, the rating request, the
+            // statistics page, and the save written to the data directory and offered back for import.
+            static constexpr Visit kSettings[] = {
+                {"Settings", "setting", "setting-menu", ""},
+                {"Language", "language", "language", "Close Language"},
+                {"Settings", "setting", "", ""},
+                {"Rate", "rate", "rate", "Not Now"},
+                {"Settings", "setting", "", ""},
+                {"Statistics", "statistics", "statistics", "Close Statistics"},
+                {"Settings", "setting", "", ""},
+                {"Export Save", "savefile", "save-export", "OK Save File"},
+                {"Settings", "setting", "", ""},
+                {"Import Save", "savefile", "save-import", "Cancel Import"}};
             Visits(scene, input, now, kSettings, Step::Levels);
             return;
         }

@@ -270,6 +270,7 @@ void BoosterManager::Spend(BoosterType boosterType, bool owned) {
     const HintInfor* infor = Infor(boosterType);
     const int price = infor ? infor->goldBuy : HintInfor{}.goldBuy;
     TraceEvent(scene(), "booster_used", {{"booster", Name(boosterType)}, {"paid", owned ? "owned" : "gold"}});
+    game->CountBoosterUsed(boosterType);  // written with the payment below
     if (!owned) {
         game->UpdateGold(-price, false);  // written at once by the balance
         return;

@@ -5,6 +5,7 @@
 // built.
 #include <array>
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,6 +21,7 @@
 #include "game/LanguageObj.h"
 #include "game/LevelData.h"
 #include "game/PendingWrites.h"
+#include "game/PlayStatistics.h"
 #include "game/ThemeData.h"
 #include "localization/LanguageService.h"
 #include "runtime/core/Math.h"
@@ -38,6 +40,7 @@ class GameObject;
 class Image;
 class ParticleBurst;
 class ResourcesMoveEffect;
+struct SaveLimits;
 class Text;
 class ThemeItem;
 
@@ -274,6 +277,20 @@ class GameManager : public SingletonComponent<GameManager>,
     static constexpr float kThemeFade = 0.3f;
     void ChangeTheme(bool animation);
 
+    // The save as a file, and the counts kept for the statistics page (GameManagerSaveFile.cpp).
+    PlayStatistics playStatistics;
+    // What an imported save may index: the catalogues, the language tables and the themes of this run.
+    SaveLimits GetSaveLimits() const;
+    // Writes the whole save, the live record first brought up to date, to `file`; "" when done, else why.
+    std::string ExportSave(const std::filesystem::path& file);
+    // Replaces the whole save with the file's, when every entry of it is good, and plays on from it as a
+    // new start would; "" when done, else why (nothing changed).
+    std::string ImportSave(const std::filesystem::path& file);
+    // A level dealt today makes today a day played; a booster's use is counted. Both ride with the next save
+    // point.
+    void CountDayPlayed();
+    void CountBoosterUsed(BoosterType type);
+
     // Hides every header piece, then shows those at `indices`.
     void ShowHeader(const std::vector<int>& indices);
     static void VisibleObjs(const std::vector<Ref<GameObject>>& objects, bool visible);
@@ -298,6 +315,8 @@ class GameManager : public SingletonComponent<GameManager>,
     std::string UnreadableKey(const KeyValueStore& store, const std::string& aside = kUnreadableKey) const;
 
     Routine GrantDailyBonus(DataGift gift, Vec3 from);
+    void LoadStatistics();
+    void QueueStatistics();
 
     void ShowGold();
     // The board screen's title in the current language.

@@ -54,6 +54,7 @@ void GameManager::StartUp() {
         ads->ShowBannerAd(BannerPosition::Bottom, BannerType::Standard);
     }
     LoadData();
+    LoadStatistics();
     LoadLanguage();
     CheckRecord();
     if (testMode && levels) {
@@ -157,6 +158,7 @@ void GameManager::SetupGame(int level) {
         }
         currentLevelData = list[static_cast<std::size_t>(level)];
     }
+    CountDayPlayed();
     ShowLevelTitle();
     IsPlayingAnimation = true;
     ShowHeader({0, 3, 4, 6});

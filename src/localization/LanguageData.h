@@ -87,6 +87,26 @@ struct LanguageData {
     std::string boosterHintInfor = "Hint: picks the tiles of a match for you";
     std::string boosterShuffleInfor = "Shuffle: the tiles on the board get new faces";
     std::string highContrast = "High contrast";
+    // The statistics page and the save as a file, set by code as each page opens.
+    std::string statistics = "Statistics";
+    std::string statLevelsWon = "Levels won";
+    std::string statStars = "Stars";
+    std::string statFastestWin = "Fastest win";
+    std::string statBestTimes = "Best times together";
+    std::string statDailyWon = "Daily challenges won";
+    std::string statBoostersUsed = "Boosters used";
+    std::string statDaysPlayed = "Days played";
+    std::string statLongestRun = "Most days in a row";
+    std::string exportSave = "Export save";
+    std::string importSave = "Import save";
+    std::string saveExported = "Your save was written to";
+    std::string importConfirm = "Replace all your progress with this save? What you have now will be lost.";
+    std::string saveImported = "The save was imported.";
+    std::string saveRefused = "This save cannot be used";
+    std::string noSaveFile = "No save file was found. Put a tritile-save file in";
+    std::string replaceSave = "Replace";
+    std::string cancel = "Cancel";
+    std::string okay = "OK";
 
     // The text a label with `key` shows; null for freeGoldInfor and for a value that is no key.
     const std::string* Find(LanguageType key) const;
@@ -177,6 +197,25 @@ inline constexpr std::array kLanguageMembers = {
     LanguageMember{"boosterHintInfor", &LanguageData::boosterHintInfor},
     LanguageMember{"boosterShuffleInfor", &LanguageData::boosterShuffleInfor},
     LanguageMember{"highContrast", &LanguageData::highContrast},
+    LanguageMember{"statistics", &LanguageData::statistics},
+    LanguageMember{"statLevelsWon", &LanguageData::statLevelsWon},
+    LanguageMember{"statStars", &LanguageData::statStars},
+    LanguageMember{"statFastestWin", &LanguageData::statFastestWin},
+    LanguageMember{"statBestTimes", &LanguageData::statBestTimes},
+    LanguageMember{"statDailyWon", &LanguageData::statDailyWon},
+    LanguageMember{"statBoostersUsed", &LanguageData::statBoostersUsed},
+    LanguageMember{"statDaysPlayed", &LanguageData::statDaysPlayed},
+    LanguageMember{"statLongestRun", &LanguageData::statLongestRun},
+    LanguageMember{"exportSave", &LanguageData::exportSave},
+    LanguageMember{"importSave", &LanguageData::importSave},
+    LanguageMember{"saveExported", &LanguageData::saveExported},
+    LanguageMember{"importConfirm", &LanguageData::importConfirm},
+    LanguageMember{"saveImported", &LanguageData::saveImported},
+    LanguageMember{"saveRefused", &LanguageData::saveRefused},
+    LanguageMember{"noSaveFile", &LanguageData::noSaveFile},
+    LanguageMember{"replaceSave", &LanguageData::replaceSave},
+    LanguageMember{"cancel", &LanguageData::cancel},
+    LanguageMember{"okay", &LanguageData::okay},
 };
 static_assert(sizeof(LanguageData) == kLanguageMembers.size() * sizeof(std::string),
               "a member of LanguageData is missing from kLanguageMembers");
@@ -233,6 +272,20 @@ inline constexpr std::array<std::string LanguageData::*, kLanguageTypeCount> kKe
     &LanguageData::rateInfor,
     &LanguageData::nothanks,
     &LanguageData::highContrast,
+    &LanguageData::statistics,
+    &LanguageData::statLevelsWon,
+    &LanguageData::statStars,
+    &LanguageData::statFastestWin,
+    &LanguageData::statBestTimes,
+    &LanguageData::statDailyWon,
+    &LanguageData::statBoostersUsed,
+    &LanguageData::statDaysPlayed,
+    &LanguageData::statLongestRun,
+    &LanguageData::exportSave,
+    &LanguageData::importSave,
+    &LanguageData::replaceSave,
+    &LanguageData::cancel,
+    &LanguageData::okay,
 };
 
 inline const std::string* LanguageData::Find(LanguageType key) const {

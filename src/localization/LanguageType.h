@@ -54,8 +54,22 @@ enum class LanguageType : int {
     rateInfor,
     nothanks,
     highContrast,
+    statistics,
+    statLevelsWon,
+    statStars,
+    statFastestWin,
+    statBestTimes,
+    statDailyWon,
+    statBoostersUsed,
+    statDaysPlayed,
+    statLongestRun,
+    exportSave,
+    importSave,
+    replaceSave,
+    cancel,
+    okay,
 };
 
-inline constexpr int kLanguageTypeCount = static_cast<int>(LanguageType::highContrast) + 1;
+inline constexpr int kLanguageTypeCount = static_cast<int>(LanguageType::okay) + 1;
 
 }  // namespace tritile

@@ -2,6 +2,7 @@
 
 #include "board/PlayingManager.h"
 #include "game/GameManager.h"
+#include "popups/SaveFilePopup.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Scene.h"
 #include "runtime/platform/AdProvider.h"
@@ -47,6 +48,11 @@ void SettingPopup::OnShowing(const PopupData& /*inData*/) {
     if (GameObject* group = buttonPlayingObj.get()) group->SetActive(!menu);
     if (GameObject* group = (menu ? buttonMainMenuObj : buttonPlayingObj).get()) FitPanel(*group);
     ShowLanguageFlag();
+    // An imported save may have other settings than the ones the switches showed last.
+    if (const GameManager* game = GameManager::Instance(scene())) {
+        if (Switch* music = musicSwitch.get()) music->Setup(!game->dataInGame.muteMusic, true);
+        if (Switch* sound = soundSwitch.get()) sound->Setup(!game->dataInGame.muteSound, true);
+    }
 }
 
 void SettingPopup::FitPanel(GameObject& group) {
@@ -136,6 +142,27 @@ void SettingPopup::OnEventLevels() {
 
 void SettingPopup::OnEventRate() {
     if (GameManager* game = GameManager::Instance(scene())) game->OnOpenRate();
+}
+
+void SettingPopup::OnEventStatistics() {
+    Hide(false);
+    if (PopupManager* popups = PopupManager::Instance(scene())) popups->Show("statistics");
+}
+
+void SettingPopup::OnEventExportSave() {
+    Hide(false);
+    PopupManager* popups = PopupManager::Instance(scene());
+    if (auto* files =
+            popups ? dynamic_cast<SaveFilePopup*>(popups->GetPopupById(SaveFilePopup::kId)) : nullptr)
+        files->Export();
+}
+
+void SettingPopup::OnEventImportSave() {
+    Hide(false);
+    PopupManager* popups = PopupManager::Instance(scene());
+    if (auto* files =
+            popups ? dynamic_cast<SaveFilePopup*>(popups->GetPopupById(SaveFilePopup::kId)) : nullptr)
+        files->Import();
 }
 
 void SettingPopup::OnEventOpenRateStore() {

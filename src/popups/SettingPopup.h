@@ -12,6 +12,7 @@ namespace tritile {
 
 class GameObject;
 class Image;
+class SaveFilePopup;
 class Switch;
 
 class SettingPopup : public Popup {
@@ -44,6 +45,10 @@ class SettingPopup : public Popup {
     void OnEventHome();
     void OnEventLevels();
     void OnEventRate();
+    // On the main menu: the statistics page, and the save written to a file or replaced by one.
+    void OnEventStatistics();
+    void OnEventExportSave();
+    void OnEventImportSave();
     // Sends the player to rateURL; an address that is not a web page is not opened.
     void OnEventOpenRateStore();
 
@@ -51,6 +56,8 @@ class SettingPopup : public Popup {
     void Start() override;
 
   private:
+    // Closes the settings for the save file's popup, and gives it.
+    SaveFilePopup* SaveFiles();
     void ShowLanguageFlag();
     void FitPanel(GameObject& group);
     // Counts a tap; every second one asks for an interstitial advert.

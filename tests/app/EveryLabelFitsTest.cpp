@@ -16,6 +16,7 @@
 #include "common/BoosterType.h"
 #include "game/BoosterManager.h"
 #include "game/GameManager.h"
+#include "popups/SaveFilePopup.h"
 #include "runtime/render/FontLibrary.h"
 #include "runtime/render/SdlContext.h"
 #include "runtime/render/SdlError.h"

@@ -9,6 +9,8 @@
 #include "common/BoosterType.h"
 #include "game/BoosterManager.h"
 #include "game/GameManager.h"
+#include "localization/LanguageData.h"
+#include "popups/SaveFilePopup.h"
 #include "ui/Popup.h"
 #include "ui/PopupManager.h"
 
@@ -35,6 +37,23 @@ inline std::vector<Opening> OpeningsOf(const std::string& id) {
         return {{"undo", {BoosterType::UNDO}},
                 {"hint", {BoosterType::HINT}},
                 {"shuffle", {BoosterType::SHUFFLE}}};
+    if (id == SaveFilePopup::kId) {
+        // The longest things it says: the import's question, and a refusal naming a file and its reason.
+        auto saying = [](std::string LanguageData::*text, std::string line, bool confirm) {
+            return [text, line, confirm](GameManager& game) {
+                auto* popup = static_cast<SaveFilePopup*>(
+                    PopupManager::Instance(game.scene())->GetPopupById(SaveFilePopup::kId));
+                popup->Prepare(LanguageType::importSave, text, line, confirm);
+            };
+        };
+        return {
+            {"confirm", {}, saying(&LanguageData::importConfirm, "tritile-save-2026-12-24.json", true)},
+            {"refused",
+             {},
+             saying(&LanguageData::saveRefused,
+                    "tritile-save-2026-12-24.json: DataInGame: currentLanguage 8 is out of range", false)},
+            {"no file", {}, saying(&LanguageData::noSaveFile, "/home/player/.local/share/tritile", false)}};
+    }
     return {{"", {}}};
 }
 

@@ -39,7 +39,7 @@ expect 0 "" -- --headless --frames 5 --size 1080x1920 --data-dir "$work/data" --
 
 # The tour ends by itself, with a picture of every screen and popup it reached.
 expect 0 "" -- --headless --tour "$work/tour" --size 540x960 --data-dir "$work/tour-data" --seed 3
-for picture in daily-bonus menu tutorial game setting-game result-win result-win-gift result-loss advert-interstitial advert-rewarded gift-granted secondchance free-gold setting-menu language rate levels levels-middle themes calendar; do
+for picture in daily-bonus menu tutorial game setting-game result-win result-win-gift result-loss advert-interstitial advert-rewarded gift-granted secondchance free-gold setting-menu language rate statistics save-export save-import levels levels-middle themes calendar; do
     [ -s "$work/tour/$picture.png" ] || { echo "FAIL: the tour made no $picture.png"; failures=$((failures + 1)); }
 done
 
@@ -117,6 +117,26 @@ cmp -s "$work/w.trace" "$work/wr.trace" || {
 }
 expect 2 "takes the level" -- --replay "$work/s.rec" --level 2
 expect 2 "not a tritile recording" -- --replay "$work/s.trace" --headless
+
+# The save as a file from the command line: a round trip gives back the very store; a bad file is refused
+# with one line and exit status 2, and changes nothing.
+"$bin" --headless --autoplay 1 --seed 3 --data-dir "$work/export" >/dev/null 2>&1
+expect 0 "exported to $work/saved.json" -- --export-save "$work/saved.json" --data-dir "$work/export"
+expect 0 "imported from $work/saved.json" -- --import-save "$work/saved.json" --data-dir "$work/import"
+dump() { sqlite3 "$1/save.db" "select key, value from kv order by key" 2>/dev/null; }
+if command -v sqlite3 >/dev/null; then
+    [ -n "$(dump "$work/export")" ] && [ "$(dump "$work/export")" = "$(dump "$work/import")" ] ||
+        { echo "FAIL: the imported save differs from the exported one"; failures=$((failures + 1)); }
+fi
+sed 's/"version": 1/"version": 2/' "$work/saved.json" > "$work/newer.json"
+before=$(dump "$work/import")
+expect 2 "not imported: the file comes from a newer Tritile" -- --import-save "$work/newer.json" --data-dir "$work/import"
+echo '{"game": "Tritile", "version": 1,' > "$work/cut.json"
+expect 2 "not imported: the file is not JSON" -- --import-save "$work/cut.json" --data-dir "$work/import"
+expect 2 "not imported: there is no file" -- --import-save "$work/missing.json" --data-dir "$work/import"
+[ "$before" = "$(dump "$work/import")" ] || { echo "FAIL: a refused import changed the save"; failures=$((failures + 1)); }
+expect 2 "not exported: the save holds no player record" -- --export-save "$work/empty.json" --data-dir "$work/fresh"
+expect 2 "cannot be used together" -- --export-save a --import-save b
 
 # SIGTERM ends a run the way closing the window does.
 "$bin" --headless --frames 100000000 --data-dir "$work/data" >/dev/null 2>&1 &

@@ -21,7 +21,7 @@ LanguageData NamedTable() {
 }  // namespace
 
 TEST(LanguageData, MemberTableNamesEveryMemberOnceInOrder) {
-    ASSERT_EQ(kLanguageMembers.size(), 75u);
+    ASSERT_EQ(kLanguageMembers.size(), 94u);
     std::set<std::string> names;
     for (const LanguageMember& member : kLanguageMembers) names.insert(member.name);
     EXPECT_EQ(names.size(), kLanguageMembers.size());
@@ -32,14 +32,14 @@ TEST(LanguageData, MemberTableNamesEveryMemberOnceInOrder) {
     const Json written = Json(table);
     std::vector<std::string> order;
     for (const auto& [key, value] : written.items()) order.push_back(key);
-    ASSERT_EQ(order.size(), 75u);
+    ASSERT_EQ(order.size(), 94u);
     EXPECT_EQ(order.front(), "play");
     EXPECT_EQ(order[6], "continue_");
     EXPECT_EQ(order[38], "times");
     EXPECT_EQ(order[68], "nothanks");
     EXPECT_EQ(order[70], "levelRefusedNotice");  // the notices come after every older member
     EXPECT_EQ(order[73], "boosterShuffleInfor");
-    EXPECT_EQ(order.back(), "highContrast");
+    EXPECT_EQ(order.back(), "okay");
 }
 
 TEST(LanguageData, EnglishDefaultsKeepTheirExactWording) {
@@ -106,7 +106,21 @@ TEST(LanguageData, EachKeyShowsItsMember) {
                                                "dailyBonus",
                                                "rateInfor",
                                                "nothanks",
-                                               "highContrast"};
+                                               "highContrast",
+                                               "statistics",
+                                               "statLevelsWon",
+                                               "statStars",
+                                               "statFastestWin",
+                                               "statBestTimes",
+                                               "statDailyWon",
+                                               "statBoostersUsed",
+                                               "statDaysPlayed",
+                                               "statLongestRun",
+                                               "exportSave",
+                                               "importSave",
+                                               "replaceSave",
+                                               "cancel",
+                                               "okay"};
     ASSERT_EQ(static_cast<int>(expected.size()), kLanguageTypeCount);
     const LanguageData table = NamedTable();
     for (int value = 0; value < kLanguageTypeCount; ++value) {

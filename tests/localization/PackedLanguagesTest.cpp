@@ -70,9 +70,11 @@ std::vector<char32_t> CodePoints(const std::string& text) {
 
 // Texts that read the same as the English ones on purpose, by language.
 const std::map<std::string, std::set<std::string>> kSameAsEnglish = {
-    {"DEUTSCH", {"level", "April", "August", "September", "November", "sound", "challenge"}},
-    {"FRANÇAIS", {"score"}},
-    {"PORTUGUÊS (BRASIL)", {"ranking"}},  // the word Brazilian players use
+    {"DEUTSCH", {"level", "April", "August", "September", "November", "sound", "challenge", "okay"}},
+    {"FRANÇAIS", {"score", "okay"}},
+    {"ESPAÑOL", {"okay"}},
+    {"PORTUGUÊS (BRASIL)", {"ranking", "okay"}},  // the word Brazilian players use
+    {"ITALIANO", {"okay"}},
 };
 
 // Texts on buttons, whose size is set for the English text.

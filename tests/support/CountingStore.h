@@ -17,6 +17,12 @@ class CountingStore : public MemoryKeyValueStore {
         for (const auto& entry : entries) ++writes[entry.first];
         return MemoryKeyValueStore::SetAll(entries);
     }
+    bool ReplaceAll(const Entries& entries) override {
+        ++transactions;
+        if (full) return false;
+        for (const auto& entry : entries) ++writes[entry.first];
+        return MemoryKeyValueStore::ReplaceAll(entries);
+    }
     std::map<std::string, int> writes;
     int transactions = 0;  // attempts, refused ones too
     bool full = false;

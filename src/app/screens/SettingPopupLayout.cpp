@@ -5,7 +5,9 @@
 #include "app/screens/IconSprites.h"
 #include "app/screens/LayoutKit.h"
 #include "localization/LanguageType.h"
+#include "popups/SaveFilePopup.h"
 #include "popups/SettingPopup.h"
+#include "popups/StatisticsPopup.h"
 #include "popups/StoreSettings.h"
 #include "runtime/core/Scene.h"
 #include "runtime/platform/TextLoader.h"
@@ -157,6 +159,14 @@ SettingPopup* BuildSetting(GameObject& canvas, const std::string& rateURL) {
     Button* rate = ColumnButton(*menu, "Rate", ButtonLook{}, StarSprite(72, Fill(Color::White())), "RATE",
                                 LanguageType::rate, [popup] { popup->OnEventRate(); });
     rate->gameObject()->AddComponent<ButtonTarget>()->popupId = "rate";
+    Button* statistics =
+        ColumnButton(*menu, "Statistics", cream, LevelsIcon(72, palette::kTeal), "Statistics",
+                     LanguageType::statistics, [popup] { popup->OnEventStatistics(); });
+    statistics->gameObject()->AddComponent<ButtonTarget>()->popupId = "statistics";
+    ColumnButton(*menu, "Export Save", cream, ChevronIcon(72, palette::kTeal, true), "Export save",
+                 LanguageType::exportSave, [popup] { popup->OnEventExportSave(); });
+    ColumnButton(*menu, "Import Save", cream, ChevronIcon(72, palette::kTeal, false), "Import save",
+                 LanguageType::importSave, [popup] { popup->OnEventImportSave(); });
     popup->buttonMainMenuObj = menu;
 
     GameObject* playing = ButtonColumn(panel, "Playing Buttons");
@@ -202,12 +212,85 @@ Popup* BuildRate(GameObject& canvas, SettingPopup& setting) {
     return popup;
 }
 
+// The statistics page: a row a figure, its name at the left and the figure at the right.
+StatisticsPopup* BuildStatistics(GameObject& canvas) {
+    constexpr float kRowHeight = 112;
+    constexpr float kFirstRow = -215;
+    const Vec2 panelSize{920, -kFirstRow + kRowHeight * static_cast<float>(StatisticsPopup::kRows) + 60};
+    auto* popup = PopupFrame::Create<StatisticsPopup>(canvas, "Statistics Popup", panelSize);
+    GameObject& panel = *popup->animContainer.get();
+    Title(panel, "Statistics", LanguageType::statistics);
+    MakeIconButton(panel, "Close Statistics", {1, 1}, 100, {-40, -40}, Share(CloseIcon(80, palette::kTeal)),
+                   [popup] { popup->Hide(false); });
+    const std::pair<const char*, LanguageType> names[StatisticsPopup::kRows] = {
+        {"Levels won", LanguageType::statLevelsWon},
+        {"Stars", LanguageType::statStars},
+        {"Fastest win", LanguageType::statFastestWin},
+        {"Best times together", LanguageType::statBestTimes},
+        {"Daily challenges won", LanguageType::statDailyWon},
+        {"Boosters used", LanguageType::statBoostersUsed},
+        {"Days played", LanguageType::statDaysPlayed},
+        {"Most days in a row", LanguageType::statLongestRun}};
+    const auto band = Share(RoundedRectSprite({820, kRowHeight - 12}, 24, Fill(Color::Hex(0xf3e8d2))));
+    for (int i = 0; i < StatisticsPopup::kRows; ++i) {
+        GameObject* row = Node(panel, std::string(names[i].first) + " Row", {0.5f, 1}, {820, kRowHeight},
+                               {0, kFirstRow - kRowHeight * static_cast<float>(i) - kRowHeight / 2});
+        if (i % 2 == 0) AddImage(*Stretched(*row, "Band"), band);
+        Text* name = AddLabel(*Node(*row, "Name", {0, 0.5f}, {470, 80}, {265, 0}), names[i].first, 44,
+                              palette::kInk, FontStyle::Regular);
+        name->alignment = TextAlign::MiddleLeft;
+        name->bestFit = true;
+        Keyed(*name, names[i].second);
+        Text* value =
+            AddLabel(*Node(*row, "Value", {1, 0.5f}, {300, 80}, {-160, 0}), "0", 46, palette::kDeepTeal);
+        value->alignment = TextAlign::MiddleRight;
+        value->bestFit = true;
+        popup->values.emplace_back(value);
+    }
+    return popup;
+}
+
+// The save file's messages: a title, what happened, the file or the reason, then Replace and Cancel for the
+// import's question, or OK.
+SaveFilePopup* BuildSaveFile(GameObject& canvas) {
+    auto* popup = PopupFrame::Create<SaveFilePopup>(canvas, "Save File Popup", {860, 980});
+    GameObject& panel = *popup->animContainer.get();
+    popup->title = Title(panel, "Import save", LanguageType::importSave);
+    Text* message = AddLabel(*Node(panel, "Message", {0.5f, 1}, {740, 250}, {0, -320}), "", 46, palette::kInk,
+                             FontStyle::Regular);
+    message->wrap = true;
+    message->bestFit = true;
+    popup->message = message;
+    Text* detail = AddLabel(*Node(panel, "Detail", {0.5f, 1}, {740, 200}, {0, -560}), "", 36, palette::kTeal,
+                            FontStyle::Regular);
+    detail->wrap = true;
+    detail->bestFit = true;
+    popup->detail = detail;
+
+    GameObject* confirm = Node(panel, "Confirm Buttons", {0.5f, 0}, {740, 124}, {0, 130});
+    Button* replace = MakeButton(*confirm, "Replace Save", {0, 0.5f}, {350, 124}, {175, 0}, Orange(),
+                                 [popup] { popup->OnEventReplace(); });
+    ButtonLabel(*replace, {300, 84}, {0, 2}, "Replace", LanguageType::replaceSave, false);
+    Button* cancel = MakeButton(*confirm, "Cancel Import", {1, 0.5f}, {350, 124}, {-175, 0}, Cream(),
+                                [popup] { popup->Hide(false); });
+    ButtonLabel(*cancel, {300, 84}, {0, 2}, "Cancel", LanguageType::cancel, true);
+    popup->confirmButtons = confirm;
+    Button* ok = MakeButton(panel, "OK Save File", {0.5f, 0}, {420, 124}, {0, 130}, ButtonLook{},
+                            [popup] { popup->Hide(false); });
+    ButtonLabel(*ok, {340, 84}, {0, 2}, "OK", LanguageType::okay, false);
+    popup->okButton = ok->gameObject();
+    confirm->SetActive(false);
+    return popup;
+}
+
 }  // namespace
 
 SettingPopups BuildSettingPopups(Scene& scene, GameObject& canvas) {
     const StoreSettings store = StoreSettings::Load(scene.Service<TextLoader>(), scene.log());
     SettingPopups built;
     built.setting = BuildSetting(canvas, store.rateURL);
+    built.statistics = BuildStatistics(canvas);
+    built.saveFile = BuildSaveFile(canvas);
     if (!store.rateURL.empty()) built.rate = BuildRate(canvas, *built.setting);
     return built;
 }

@@ -11,10 +11,16 @@ class GameObject;
 class Popup;
 class Scene;
 class SettingPopup;
+class StatisticsPopup;
+class SaveFilePopup;
 
+// With them, from the settings on the menu, the statistics page ("statistics") and the save file's
+// messages ("savefile").
 struct SettingPopups {
     SettingPopup* setting = nullptr;
     Popup* rate = nullptr;
+    StatisticsPopup* statistics = nullptr;
+    SaveFilePopup* saveFile = nullptr;
 };
 
 SettingPopups BuildSettingPopups(Scene& scene, GameObject& canvas);

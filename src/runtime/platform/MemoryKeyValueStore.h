@@ -21,12 +21,18 @@ class MemoryKeyValueStore : public KeyValueStore {
         for (const auto& [key, value] : entries) values_[key] = value;
         return true;
     }
+    bool ReplaceAll(const Entries& entries) override {
+        values_.clear();
+        for (const auto& [key, value] : entries) values_[key] = value;
+        return true;
+    }
     bool Has(const std::string& key) const override { return values_.contains(key); }
     bool Remove(const std::string& key) override {
         values_.erase(key);
         return true;
     }
 
+    std::map<std::string, std::string> AllEntries() const override { return values_; }
     const std::map<std::string, std::string>& values() const { return values_; }
 
   private:

@@ -237,23 +237,34 @@ bool SqliteKeyValueStore::Set(const std::string& key, const std::string& value) 
 }
 
 bool SqliteKeyValueStore::SetAll(const Entries& entries) {
-    if (entries.empty()) return true;
+    return entries.empty() || Write(entries, false);
+}
+
+bool SqliteKeyValueStore::ReplaceAll(const Entries& entries) {
+    return Write(entries, true);
+}
+
+bool SqliteKeyValueStore::Write(const Entries& entries, bool replace) {
+    static const std::string kEveryKey = "*";
     sqlite3* db = db_.get();
+    const std::string& first = entries.empty() ? kEveryKey : entries.front().first;
     // IMMEDIATE takes the write lock now, so a busy file fails here rather than half way through.
     if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        ReportFailure("save", entries.front().first);
+        ReportFailure("save", first);
         return false;
     }
     const std::string* failed = nullptr;
+    if (replace && sqlite3_exec(db, "DELETE FROM kv", nullptr, nullptr, nullptr) != SQLITE_OK)
+        failed = &kEveryKey;
     for (const auto& [key, value] : entries) {
+        if (failed) break;
         StatementUse use(statements_.set.get());
         if (use.Bind(1, key).Bind(2, value).Step() != SQLITE_DONE) {
             failed = &key;
             break;
         }
     }
-    if (!failed && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
-        failed = &entries.front().first;
+    if (!failed && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) failed = &first;
     if (!failed) return true;
     ReportFailure("save", *failed);  // before the rollback replaces SQLite's message
     // SQLite may already have rolled back on its own (a full disk does that); the file keeps what it held.

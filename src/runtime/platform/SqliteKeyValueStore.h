@@ -43,12 +43,13 @@ class SqliteKeyValueStore : public KeyValueStore {
     std::string Get(const std::string& key) const override;
     bool Set(const std::string& key, const std::string& value) override;
     bool SetAll(const Entries& entries) override;
+    bool ReplaceAll(const Entries& entries) override;
     bool Has(const std::string& key) const override;
     bool Remove(const std::string& key) override;
 
     const std::filesystem::path& path() const { return path_; }
-    // Every key with its value, in key order: what a recording keeps of the save it started from.
-    std::map<std::string, std::string> AllEntries() const;
+    // What a recording keeps of the save it started from, and what an export writes.
+    std::map<std::string, std::string> AllEntries() const override;
 
   private:
     struct Statements {
@@ -57,6 +58,8 @@ class SqliteKeyValueStore : public KeyValueStore {
     SqliteKeyValueStore(std::filesystem::path path, SqliteConnection db, Statements statements,
                         const Logger& log);
 
+    // Writes `entries` in one transaction, after emptying the table first when `replace`.
+    bool Write(const Entries& entries, bool replace);
     void ReportFailure(const char* action, const std::string& key) const;
 
     std::filesystem::path path_;

@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <map>
 #include <regex>
 #include <vector>
 
@@ -257,4 +258,31 @@ TEST_F(SqliteStore, AFailedWriteKeepsThePreviousValues) {
     EXPECT_EQ(ReadWithOwnConnection(SaveFile(), "level"), "4");
     EXPECT_TRUE(store.Set("gold", "200"));  // the store recovers once there is room again
     EXPECT_EQ(ReadWithOwnConnection(SaveFile(), "gold"), "200");
+}
+
+// An imported save replaces the whole content in one transaction: every other key goes, and a replace that
+// cannot be written leaves every entry as it was.
+TEST_F(SqliteStore, AReplaceTakesEveryKeyOrNone) {
+    auto opened = Open();
+    ASSERT_TRUE(opened);
+    auto& store = *opened.value;
+    ASSERT_TRUE(store.SetAll({{"gold", "100"}, {"level", "4"}, {"theme", "2"}}));
+    const std::map<std::string, std::string> before = store.AllEntries();
+
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    auto* previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit tight = saved;
+    tight.rlim_cur = static_cast<rlim_t>(fs::file_size(SaveFile()));
+    setrlimit(RLIMIT_FSIZE, &tight);
+    const bool refused = store.ReplaceAll({{"gold", std::string(1 << 20, '8')}});
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+    EXPECT_FALSE(refused);
+    EXPECT_EQ(store.AllEntries(), before) << "the keys deleted first came back with the rest";
+
+    ASSERT_TRUE(store.ReplaceAll({{"gold", "7"}, {"stars", "3"}}));
+    const std::map<std::string, std::string> replaced{{"gold", "7"}, {"stars", "3"}};
+    EXPECT_EQ(store.AllEntries(), replaced);
+    EXPECT_EQ(ReadWithOwnConnection(SaveFile(), "level"), "<missing>");
 }
