@@ -25,7 +25,7 @@ namespace tritile {
 namespace {
 
 constexpr Vec2 kSettingPanel{860, 1338};  // during play; the popup fits it to the buttons on display
-constexpr float kLanguageY = -700;        // the language button's centre below the panel's top
+constexpr float kLanguageY = -610;        // the language button's centre below the panel's top
 constexpr Vec2 kRatePanel{820, 940};
 constexpr Vec2 kWideButton{620, 124};
 constexpr Vec2 kSwitch{220, 100};
@@ -117,9 +117,9 @@ Switch* SwitchRow(GameObject& panel, const char* name, float y, const char* engl
 
 // A centred column of wide buttons under the language button; a button that is dropped leaves no gap.
 GameObject* ButtonColumn(GameObject& panel, const char* name) {
-    GameObject* column = Node(panel, name, {0.5f, 1}, {kWideButton.x, 440}, {0, -1050});
+    GameObject* column = Node(panel, name, {0.5f, 1}, {kWideButton.x, 440}, {0, -960});
     auto* layout = column->AddComponent<VerticalLayoutGroup>();
-    layout->spacing = 26;
+    layout->spacing = 18;
     layout->childAlignment = TextAlign::MiddleCenter;
     layout->childForceExpandWidth = layout->childForceExpandHeight = false;
     return column;
@@ -143,9 +143,9 @@ SettingPopup* BuildSetting(GameObject& canvas, const std::string& rateURL) {
     MakeIconButton(panel, "Close Settings", {1, 1}, 100, {-40, -40}, Share(CloseIcon(80, palette::kTeal)),
                    [popup] { popup->Hide(false); });
     popup->musicSwitch = SwitchRow(panel, "Music", -250, "Music", LanguageType::music);
-    popup->soundSwitch = SwitchRow(panel, "Sound", -390, "Sound", LanguageType::sound);
+    popup->soundSwitch = SwitchRow(panel, "Sound", -370, "Sound", LanguageType::sound);
     popup->highContrastSwitch =
-        SwitchRow(panel, "High Contrast", -530, "High contrast", LanguageType::highContrast);
+        SwitchRow(panel, "High Contrast", -490, "High contrast", LanguageType::highContrast);
 
     Button* language = MakeButton(panel, "Language", {0.5f, 1}, kWideButton, {0, kLanguageY}, Orange(),
                                   [popup] { popup->OnEventLanguage(); });
