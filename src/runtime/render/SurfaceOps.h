@@ -26,6 +26,9 @@ SDL_Rect ContentBounds(const SDL_Surface& src);
 void TintPixels(SDL_Surface& surface, Color tint);
 // Whether every pixel is fully opaque.
 bool IsOpaque(const SDL_Surface& surface);
+// The largest rectangle of fully opaque pixels through the middle pixel, found row by row (empty when the
+// middle is not opaque): the part of a picture that may be copied without blending and hides what is under.
+SDL_Rect OpaqueCore(const SDL_Surface& surface);
 
 // A colour as one 0xAARRGGBB pixel.
 inline Uint32 PackColor(const Color& c) {
