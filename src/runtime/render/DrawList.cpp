@@ -324,7 +324,9 @@ bool DrawList::FindChanges(int width, int height) {
     }
     long area = 0;
     for (const SDL_Rect& r : dirty_) area += static_cast<long>(r.w) * r.h;
-    return area * 10 < static_cast<long>(width) * height * 7;
+    // Over a large part of the screen, drawing it all costs less than drawing each part on its own: a picture
+    // under several changes (a turned one is turned afresh each time) would be drawn once for each.
+    return area * 10 < static_cast<long>(width) * height * 3;
 }
 
 void DrawList::ForgetKept() {

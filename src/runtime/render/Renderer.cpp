@@ -87,7 +87,8 @@ void Renderer::BeginFrame() {
     if (!(now == size_)) ClearCaches();
     size_ = now;
     if (!fixedLimits_) {
-        // A few screens' worth of pictures: every frame's fit, and the memory stays that of a small game.
+        // A dozen screens' worth: the pictures of the screens a player goes between stay made (fewer made the
+        // fade into the board paint its tiles again), and the memory follows the screen, not a fixed size.
         const std::size_t screen = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
         sprites_.SetLimits(kIdleFrames, kCachedScreens * screen);
         texts_.SetLimits(kIdleFrames, kCachedScreens * screen / 4);

@@ -59,11 +59,11 @@ class Renderer : public DrawTarget {
     // Changing it remakes the sprites.
     void SetBorderScale(float scale);
     float borderScale() const { return borderScale_; }
-    // Fixed limits for the caches; without them the caches hold a few screens' worth of pictures of the
+    // Fixed limits for the caches; without them the caches hold a dozen screens' worth of pictures of the
     // output's size.
     void SetCacheLimits(int maxIdleFrames, std::size_t maxBytes);
     static constexpr int kIdleFrames = 600;
-    static constexpr std::size_t kCachedScreens = 2;
+    static constexpr std::size_t kCachedScreens = 12;
     // Makes every size and tint at once, even while it animates: for runs that draw only the frames they
     // save, where consecutive frames are far apart in game time.
     void SetMakeEverySize(bool makeEverySize) { makeEverySize_ = makeEverySize; }
