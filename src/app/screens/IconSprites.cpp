@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <utility>
+#include <vector>
 
 #include "app/screens/LayoutKit.h"
 #include "runtime/render/SurfaceOps.h"
@@ -50,9 +51,23 @@ Color Shaded(bool inside, Color color) {
 Sprite IconSprite(std::string key, Vec2 nativeSize, IconShade shade) {
     auto painter = [shade = std::move(shade)](SDL_Surface& s) {
         const float step = 1.f / kSamples;
+        // The shade at every pixel corner first: most of an icon is flat, and a pixel whose four corners
+        // agree is taken whole, so only the pixels along edges and gradients pay for every sample.
+        const int across = s.w + 1;
+        std::vector<Color> corners(static_cast<std::size_t>(across) * static_cast<std::size_t>(s.h + 1));
+        for (int y = 0; y <= s.h; ++y)
+            for (int x = 0; x <= s.w; ++x)
+                corners[static_cast<std::size_t>(y * across + x)] =
+                    shade({static_cast<float>(x) / s.w, static_cast<float>(y) / s.h});
         for (int y = 0; y < s.h; ++y) {
             Uint32* row = PixelRow(s, y);
             for (int x = 0; x < s.w; ++x) {
+                const Color* top = &corners[static_cast<std::size_t>(y * across + x)];
+                const Color* bottom = top + across;
+                if (top[0] == top[1] && top[0] == bottom[0] && top[0] == bottom[1]) {
+                    if (top[0].a > 0) row[x] = PackColor(top[0]);
+                    continue;
+                }
                 float r = 0, g = 0, b = 0, a = 0;  // premultiplied sums
                 for (int sy = 0; sy < kSamples; ++sy)
                     for (int sx = 0; sx < kSamples; ++sx) {

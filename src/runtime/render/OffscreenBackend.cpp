@@ -32,7 +32,8 @@ void OffscreenBackend::EndFrame() {
 }
 
 const SDL_Surface& OffscreenBackend::Pixels() {
-    // Draw calls are batched; the surface holds them only once they are flushed.
+    // Draw calls are held back and batched; the surface holds them only once they are flushed.
+    renderer_->Flush();
     SDL_RenderFlush(sdl_.get());
     return *surface_;
 }

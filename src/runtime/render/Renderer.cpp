@@ -76,6 +76,7 @@ Renderer::Renderer(SDL_Renderer& sdl, FontLibrary& fonts) : sdl_(sdl), layout_(f
     size_ = {static_cast<float>(w), static_cast<float>(h)};
     SDL_RendererInfo info{};
     bakeTints_ = SDL_GetRendererInfo(&sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    keepFrames_ = SDL_RenderTargetSupported(&sdl_) == SDL_TRUE;
 }
 
 void Renderer::BeginFrame() {
@@ -85,6 +86,13 @@ void Renderer::BeginFrame() {
     // Everything was made for the old layout's sizes.
     if (!(now == size_)) ClearCaches();
     size_ = now;
+    if (!fixedLimits_) {
+        // A dozen screens' worth: the pictures of the screens a player goes between stay made (fewer made the
+        // fade into the board paint its tiles again), and the memory follows the screen, not a fixed size.
+        const std::size_t screen = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+        sprites_.SetLimits(kIdleFrames, kCachedScreens * screen);
+        texts_.SetLimits(kIdleFrames, kCachedScreens * screen / 4);
+    }
     ++frame_;
     sprites_.BeginFrame(frame_);
     texts_.BeginFrame(frame_);
@@ -93,12 +101,14 @@ void Renderer::BeginFrame() {
 }
 
 void Renderer::EndFrame() {
+    Flush();
     sprites_.Trim();
     texts_.Trim();
     if (measured_.size() > 4096) measured_.clear();
 }
 
 void Renderer::SetCacheLimits(int maxIdleFrames, std::size_t maxBytes) {
+    fixedLimits_ = true;
     sprites_.SetLimits(maxIdleFrames, maxBytes);
     texts_.SetLimits(maxIdleFrames, maxBytes / 4);
 }
@@ -106,19 +116,28 @@ void Renderer::SetCacheLimits(int maxIdleFrames, std::size_t maxBytes) {
 void Renderer::SetBorderScale(float scale) {
     scale = scale > 0 ? scale : 1.f;
     if (scale == borderScale_) return;
+    Flush();  // the draws held back use the textures about to go
     borderScale_ = scale;
     sprites_.Clear();
 }
 
 void Renderer::ClearCaches() {
+    Flush();
+    list_.ForgetKept();
     sprites_.Clear();
     texts_.Clear();
     measured_.clear();
 }
 
 void Renderer::Clear(Color color) {
-    SDL_SetRenderDrawColor(&sdl_, Byte(color.r), Byte(color.g), Byte(color.b), 255);
-    SDL_RenderClear(&sdl_);
+    DrawList::Draw d;
+    d.kind = DrawList::Draw::Kind::Clear;
+    d.color = {Byte(color.r), Byte(color.g), Byte(color.b), 255};
+    list_.Add(d);
+}
+
+void Renderer::Flush() {
+    list_.Play(sdl_, Round(size_.x), Round(size_.y), keepFrames_);
 }
 
 bool Renderer::Culled(const Rect& bounds) const {
@@ -154,18 +173,25 @@ Renderer::Pick Renderer::Fetch(TextureCache& cache, const std::string& picture, 
     SurfacePtr pixels = make();
     if (bake) TintPixels(*pixels, tint);
     const bool opaque = IsOpaque(*pixels);
-    return {&cache.Insert(picture, variant, CreateTexture(sdl_, *pixels), opaque), bake};
+    TextureCache::Entry& entry = cache.Insert(picture, variant, CreateTexture(sdl_, *pixels), opaque);
+    if (!opaque) entry.core = OpaqueCore(*pixels);
+    return {&entry, bake};
 }
 
-void Renderer::Prepare(const Pick& pick, Color tint) {
-    SDL_Texture* texture = pick.entry->texture.get();
+DrawList::Draw Renderer::Prepare(const Pick& pick, Color tint) {
+    DrawList::Draw d;
+    d.texture = pick.entry->texture.get();
+    d.picture = pick.entry->serial;
+    d.textureWidth = pick.entry->width, d.textureHeight = pick.entry->height;
     const Color mod = pick.baked ? Color::White() : tint;
-    SDL_SetTextureColorMod(texture, Byte(mod.r), Byte(mod.g), Byte(mod.b));
-    SDL_SetTextureAlphaMod(texture, Byte(mod.a));
-    const bool solid = Byte(mod.a) == 255;
+    d.color = {Byte(mod.r), Byte(mod.g), Byte(mod.b), Byte(mod.a)};
+    const bool solid = d.color.a == 255;
     // Opaque pictures are copied rather than blended: a full-screen background costs a third as much.
-    SDL_SetTextureBlendMode(texture, pick.entry->opaque && solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    d.blend = pick.entry->opaque && solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    d.core = pick.entry->core;
+    d.clip = clip_;
     if (bakeTints_ && PackColor(mod) != kNoTint) ++stats_.modulatedDraws;
+    return d;
 }
 
 SurfacePtr Renderer::RasteriseSprite(const Sprite& sprite, int width, int height) const {
@@ -206,17 +232,25 @@ void Renderer::Draw(const Sprite& sprite, const Rect& rect, Color tint, float de
     }
     const int w = std::max(Round(rect.w), 1), h = std::max(Round(rect.h), 1);
     const Pick pick = SpriteTexture(sprite, w, h, tint);
-    Prepare(pick, tint);
-    SDL_Texture* texture = pick.entry->texture.get();
+    DrawList::Draw d = Prepare(pick, tint);
     if (!turned && !mirrored) {
-        const SDL_Rect dst{Round(rect.x), Round(rect.y), w, h};
-        SDL_RenderCopy(&sdl_, texture, nullptr, &dst);
+        d.dst = {Round(rect.x), Round(rect.y), w, h};
+        list_.Add(d);
         return;
     }
-    const SDL_FRect dst{rect.x, rect.y, rect.w, rect.h};
-    const SDL_FPoint center{pivot.x * rect.w, pivot.y * rect.h};
-    SDL_RenderCopyExF(&sdl_, texture, nullptr, &dst, degrees, &center,
-                      mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    d.kind = DrawList::Draw::Kind::CopyEx;
+    d.dstF = {rect.x, rect.y, rect.w, rect.h};
+    d.center = {pivot.x * rect.w, pivot.y * rect.h};
+    d.degrees = degrees;
+    d.flip = mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+    // Whatever the angle, the picture stays within this circle about its pivot.
+    const Vec2 p{rect.x + pivot.x * rect.w, rect.y + pivot.y * rect.h};
+    const float r =
+        std::hypot(std::max(pivot.x, 1 - pivot.x) * rect.w, std::max(pivot.y, 1 - pivot.y) * rect.h);
+    const int x0 = static_cast<int>(std::floor(p.x - r)) - 1, y0 = static_cast<int>(std::floor(p.y - r)) - 1;
+    d.dst = {x0, y0, static_cast<int>(std::ceil(p.x + r)) + 2 - x0,
+             static_cast<int>(std::ceil(p.y + r)) + 2 - y0};
+    list_.Add(d);
 }
 
 void Renderer::DrawSprite(const Sprite& sprite, const Rect& rect, Color tint, float degrees, Vec2 pivot) {
@@ -236,8 +270,7 @@ void Renderer::DrawSpriteFilled(const Sprite& sprite, const Rect& rect, Color ti
         return;
     const int w = std::max(Round(rect.w), 1), h = std::max(Round(rect.h), 1);
     const Pick pick = SpriteTexture(sprite, w, h, tint);
-    Prepare(pick, tint);
-    SDL_Texture* texture = pick.entry->texture.get();
+    DrawList::Draw d = Prepare(pick, tint);
     const SDL_Rect whole = PixelRect(rect);
 
     if (method == FillMethod::Radial360) {
@@ -259,10 +292,14 @@ void Renderer::DrawSpriteFilled(const Sprite& sprite, const Rect& rect, Color ti
             vertices.push_back(vertex(rim[i + 1]));
         }
         // The vertices carry the tint.
-        SDL_SetTextureColorMod(texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(texture, 255);
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        SDL_RenderGeometry(&sdl_, texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+        d.kind = DrawList::Draw::Kind::Geometry;
+        d.color = {255, 255, 255, 255};
+        d.blend = SDL_BLENDMODE_BLEND;
+        d.core = {0, 0, 0, 0};
+        d.dst = whole;
+        d.vertexCount = static_cast<int>(vertices.size());
+        d.firstVertex = list_.AddVertices(vertices.data(), d.vertexCount);
+        list_.Add(d);
         return;
     }
 
@@ -281,7 +318,8 @@ void Renderer::DrawSpriteFilled(const Sprite& sprite, const Rect& rect, Color ti
         if (!fillFromEnd) src.y = th - src.h, dst.y = whole.y + whole.h - dst.h;
     }
     if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return;
-    SDL_RenderCopy(&sdl_, texture, &src, &dst);
+    d.src = src, d.dst = dst;
+    list_.Add(d);
 }
 
 void Renderer::FillRect(const Rect& rect, Color color) {
@@ -289,8 +327,13 @@ void Renderer::FillRect(const Rect& rect, Color color) {
     if ((packed >> 24) == 0 || rect.w <= 0 || rect.h <= 0 || Culled(rect)) return;
     const SDL_Rect r = PixelRect(rect);
     if (r.w <= 0 || r.h <= 0) return;
+    DrawList::Draw fill;
+    fill.kind = DrawList::Draw::Kind::Fill;
+    fill.dst = r;
+    fill.clip = clip_;
+    fill.color = {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
     if ((packed >> 24) == 0xff) {
-        SDL_SetRenderDrawBlendMode(&sdl_, SDL_BLENDMODE_NONE);
+        fill.blend = SDL_BLENDMODE_NONE;
     } else if (bakeTints_) {
         // The software renderer blends a plain colour several times slower than it blends a texture; a
         // dimming veil under a popup covers the whole screen.
@@ -303,16 +346,13 @@ void Renderer::FillRect(const Rect& rect, Color color) {
             entry = &sprites_.Insert(kFillPicture, variant, CreateTexture(sdl_, *pixels));
         }
         if (entry) {
-            Prepare({entry, true}, color);
-            SDL_RenderCopy(&sdl_, entry->texture.get(), nullptr, &r);
+            DrawList::Draw d = Prepare({entry, true}, color);
+            d.dst = r;
+            list_.Add(d);
             return;
         }
-        SDL_SetRenderDrawBlendMode(&sdl_, SDL_BLENDMODE_BLEND);
-    } else {
-        SDL_SetRenderDrawBlendMode(&sdl_, SDL_BLENDMODE_BLEND);
     }
-    SDL_SetRenderDrawColor(&sdl_, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
-    SDL_RenderFillRect(&sdl_, &r);
+    list_.Add(fill);
 }
 
 void Renderer::DrawText(std::string_view utf8, const TextStyle& style, const Rect& rect, Color color) {
@@ -336,8 +376,9 @@ void Renderer::DrawText(std::string_view utf8, const TextStyle& style, const Rec
     if (Culled({static_cast<float>(dst.x), static_cast<float>(dst.y), static_cast<float>(w),
                 static_cast<float>(h)}))
         return;
-    Prepare(pick, color);
-    SDL_RenderCopy(&sdl_, pick.entry->texture.get(), nullptr, &dst);
+    DrawList::Draw d = Prepare(pick, color);
+    d.dst = dst;
+    list_.Add(d);
 }
 
 Vec2 Renderer::MeasureText(std::string_view utf8, const TextStyle& style, float maxWidth) {
@@ -370,9 +411,9 @@ void Renderer::ApplyClip() {
     // An empty clip is never handed to SDL (some back ends read it as "no clipping"); draws are dropped
     // instead.
     if (clips_.empty() || clips_.back().w <= 0 || clips_.back().h <= 0) {
-        SDL_RenderSetClipRect(&sdl_, nullptr);
+        clip_ = -1;
     } else {
-        SDL_RenderSetClipRect(&sdl_, &clips_.back());
+        clip_ = list_.AddClip(clips_.back());
     }
 }
 

@@ -2,7 +2,8 @@
 // The DrawTarget over an SDL_Renderer (a window's or an offscreen surface's). Every sprite and text is drawn
 // from a texture made for its exact on-screen size, so a frame is plain one-to-one copies: the software
 // renderer blits those quickly, while scaling every frame would cost several times as much. Textures are
-// made on first use and kept while they are used; a new output size empties the caches.
+// made on first use and kept while they are used; a new output size empties the caches. Draws are held back
+// in a DrawList until the frame ends (or its pixels are read), which plays only what shows and what changed.
 #include <SDL.h>
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "runtime/render/DrawList.h"
 #include "runtime/render/DrawTarget.h"
 #include "runtime/render/FontLibrary.h"
 #include "runtime/render/Sprite.h"
@@ -35,6 +37,8 @@ class Renderer : public DrawTarget {
     // clipping; EndFrame drops textures that are no longer used.
     void BeginFrame();
     void EndFrame();
+    // Plays the draws held back so far (see DrawList) onto the SDL renderer: before its pixels are read.
+    void Flush();
 
     Vec2 size() const override { return size_; }
     void Clear(Color color) override;
@@ -55,7 +59,11 @@ class Renderer : public DrawTarget {
     // Changing it remakes the sprites.
     void SetBorderScale(float scale);
     float borderScale() const { return borderScale_; }
+    // Fixed limits for the caches; without them the caches hold a dozen screens' worth of pictures of the
+    // output's size.
     void SetCacheLimits(int maxIdleFrames, std::size_t maxBytes);
+    static constexpr int kIdleFrames = 600;
+    static constexpr std::size_t kCachedScreens = 12;
     // Makes every size and tint at once, even while it animates: for runs that draw only the frames they
     // save, where consecutive frames are far apart in game time.
     void SetMakeEverySize(bool makeEverySize) { makeEverySize_ = makeEverySize; }
@@ -77,22 +85,27 @@ class Renderer : public DrawTarget {
                int (*distance)(const TextureCache::Variant&, const TextureCache::Variant&), Make&& make);
     Pick SpriteTexture(const Sprite& sprite, int width, int height, Color tint);
     SurfacePtr RasteriseSprite(const Sprite& sprite, int width, int height) const;
-    void Prepare(const Pick& pick, Color tint);
+    DrawList::Draw Prepare(const Pick& pick, Color tint);
     void Draw(const Sprite& sprite, const Rect& rect, Color tint, float degrees, Vec2 pivot, bool mirrored);
     bool Culled(const Rect& bounds) const;
     void ApplyClip();
 
     SDL_Renderer& sdl_;
     TextLayout layout_;
-    TextureCache sprites_;
-    TextureCache texts_;
+    TextureCache sprites_{1, 2};
+    TextureCache texts_{2, 2};
     std::unordered_map<std::string, Vec2> measured_;
     std::vector<SDL_Rect> clips_;
+    int clip_ = -1;  // the innermost clip's index in the draw list
+    DrawList list_;
     Vec2 size_;
     float borderScale_ = 1;
     // The software renderer tints slowly while drawing but copies fast: settled tints go into the textures.
     bool bakeTints_ = false;
     bool makeEverySize_ = false;
+    bool fixedLimits_ = false;
+    bool keepFrames_ =
+        false;  // the renderer can draw into a texture: frames are kept and drawn where changed
     std::int64_t frame_ = 0;
     Stats stats_;
 };

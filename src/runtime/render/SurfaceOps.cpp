@@ -170,6 +170,41 @@ bool IsOpaque(const SDL_Surface& surface) {
     return true;
 }
 
+SDL_Rect OpaqueCore(const SDL_Surface& surface) {
+    const int cx = surface.w / 2, cy = surface.h / 2;
+    auto opaque = [&](int x, int y) { return (PixelRow(surface, y)[x] >> 24) == 0xff; };
+    if (surface.w <= 0 || surface.h <= 0 || !opaque(cx, cy)) return {0, 0, 0, 0};
+    // Each row's opaque run through the middle column, over the column's opaque run.
+    int y0 = cy, y1 = cy;
+    while (y0 > 0 && opaque(cx, y0 - 1)) --y0;
+    while (y1 + 1 < surface.h && opaque(cx, y1 + 1)) ++y1;
+    const int n = y1 - y0 + 1;
+    std::vector<int> left(n), right(n);
+    for (int i = 0; i < n; ++i) {
+        const int y = y0 + i;
+        int l = cx, r = cx;
+        while (l > 0 && opaque(l - 1, y)) --l;
+        while (r + 1 < surface.w && opaque(r + 1, y)) ++r;
+        left[i] = l, right[i] = r;
+    }
+    // From the middle outwards: the narrowest run above and below bounds the rectangle.
+    const int mid = cy - y0;
+    std::vector<int> upL(n), upR(n), downL(n), downR(n);
+    for (int i = mid, l = 0, r = surface.w; i >= 0; --i)
+        l = std::max(l, left[i]), r = std::min(r, right[i]), upL[i] = l, upR[i] = r;
+    for (int i = mid, l = 0, r = surface.w; i < n; ++i)
+        l = std::max(l, left[i]), r = std::min(r, right[i]), downL[i] = l, downR[i] = r;
+    long best = 0;
+    SDL_Rect core{0, 0, 0, 0};
+    for (int t = mid; t >= 0; --t)
+        for (int b = mid; b < n; ++b) {
+            const int l = std::max(upL[t], downL[b]), r = std::min(upR[t], downR[b]);
+            const long area = static_cast<long>(r - l + 1) * (b - t + 1);
+            if (area > best) best = area, core = {l, y0 + t, r - l + 1, b - t + 1};
+        }
+    return core;
+}
+
 SDL_Rect ContentBounds(const SDL_Surface& src) {
     int minX = src.w, minY = src.h, maxX = -1, maxY = -1;
     for (int y = 0; y < src.h; ++y) {

@@ -26,6 +26,9 @@ SDL_Rect ContentBounds(const SDL_Surface& src);
 void TintPixels(SDL_Surface& surface, Color tint);
 // Whether every pixel is fully opaque.
 bool IsOpaque(const SDL_Surface& surface);
+// The largest rectangle of fully opaque pixels through the middle pixel, found row by row (empty when the
+// middle is not opaque): the part of a picture that may be copied without blending and hides what is under.
+SDL_Rect OpaqueCore(const SDL_Surface& surface);
 
 // Straight-alpha "over": `top` laid on `under`, as pictures painted pixel by pixel layer their parts.
 inline Color Over(Color top, Color under) {

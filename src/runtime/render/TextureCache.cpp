@@ -62,6 +62,8 @@ TextureCache::Entry& TextureCache::Insert(const std::string& picture, const Vari
                                           TexturePtr texture, bool opaque) {
     Picture& p = pictures_[picture];
     Entry e{variant, std::move(texture), 0, 0, opaque, frame_};
+    e.serial = nextSerial_;
+    nextSerial_ += serialStep_;
     SDL_QueryTexture(e.texture.get(), nullptr, nullptr, &e.width, &e.height);
     bytes_ += EntryBytes(e);
     ++entryCount_;
@@ -95,7 +97,8 @@ void TextureCache::Trim() {
         for (const Entry& e : p.entries) uses.push_back({e.lastUsed, &name, e.variant});
     std::sort(uses.begin(), uses.end(), [](const Use& x, const Use& y) { return x.lastUsed < y.lastUsed; });
     for (const Use& u : uses) {
-        if (bytes_ <= maxBytes_) break;
+        // What this frame drew stays, or the next frame would make it all again.
+        if (bytes_ <= maxBytes_ || u.lastUsed >= frame_) break;
         Picture& p = pictures_[*u.picture];
         for (std::size_t i = 0; i < p.entries.size(); ++i)
             if (p.entries[i].variant == u.variant) {

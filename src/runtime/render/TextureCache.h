@@ -32,8 +32,14 @@ class TextureCache {
         int width = 0, height = 0;
         bool opaque = false;  // every pixel fully opaque: may be copied without blending
         std::int64_t lastUsed = 0;
+        SDL_Rect core{0, 0, 0, 0};  // else the opaque middle, copied without blending (see DrawList)
+        std::uint64_t serial = 0;   // never the same for two textures of one renderer
     };
     enum class Miss { Make, UseNearest };
+
+    // Serials start at `firstSerial` and step by `serialStep`: caches of one renderer take turns.
+    explicit TextureCache(std::uint64_t firstSerial = 1, std::uint64_t serialStep = 1)
+        : nextSerial_(firstSerial), serialStep_(serialStep) {}
 
     // Starts a frame: the count that ages entries.
     void BeginFrame(std::int64_t frame) { frame_ = frame; }
@@ -48,7 +54,8 @@ class TextureCache {
     Entry& Insert(const std::string& picture, const Variant& variant, TexturePtr texture,
                   bool opaque = false);
 
-    // Drops what has not been used for `maxIdleFrames`, then the oldest entries beyond `maxBytes`.
+    // Drops what has not been used for `maxIdleFrames`, then the oldest entries beyond `maxBytes` (never one
+    // used in the current frame).
     void Trim();
     void Clear();
 
@@ -75,6 +82,7 @@ class TextureCache {
     std::size_t maxBytes_ = std::size_t{256} << 20;
     int entryCount_ = 0;
     std::size_t bytes_ = 0;
+    std::uint64_t nextSerial_, serialStep_;
 };
 
 }  // namespace tritile

@@ -38,6 +38,7 @@ void WindowBackend::EndFrame() {
 }
 
 bool WindowBackend::SavePng(const std::string& path) {
+    renderer_->Flush();
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(sdl_.get(), &w, &h);
     SurfacePtr shot = CreateSurface(w, h);

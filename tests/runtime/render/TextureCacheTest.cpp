@@ -33,6 +33,20 @@ TEST_F(TextureCacheTest, DropsEntriesUnusedForAWhile) {
     EXPECT_EQ(cache.bytes(), 8u * 8 * 4);
 }
 
+// A budget smaller than one frame's pictures must not drop them, or every frame would make them again.
+TEST_F(TextureCacheTest, KeepsWhatTheFrameDrewOverItsBudget) {
+    cache.SetLimits(1000, 16 * 16 * 4);
+    cache.BeginFrame(0);
+    for (int i = 0; i < 3; ++i) cache.Insert("p" + std::to_string(i), {16, 16}, Texture(16, 16));
+    cache.Trim();
+    EXPECT_EQ(cache.entryCount(), 3);
+    cache.BeginFrame(1);
+    cache.Find("p2", {16, 16});
+    cache.Trim();
+    EXPECT_EQ(cache.entryCount(), 1);
+    EXPECT_NE(cache.Find("p2", {16, 16}), nullptr);
+}
+
 TEST_F(TextureCacheTest, KeepsTheMostRecentlyUsedWithinItsBudget) {
     cache.SetLimits(1000, 3 * 16 * 16 * 4);
     for (int i = 0; i < 5; ++i) {
