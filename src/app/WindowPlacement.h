@@ -7,12 +7,13 @@
 
 #include <SDL.h>
 
+#include "game/SaveFile.h"
 #include "runtime/platform/KeyValueStore.h"
 
 namespace tritile {
 
 struct WindowPlacement {
-    static constexpr const char* kKey = "WindowPlacement";
+    static constexpr const char* kKey = SaveFile::kWindowPlacementKey;
     int x = 0, y = 0, width = 540, height = 960;
 
     // The placement stored in `store`, or nothing when there is none or it cannot be read.

@@ -181,6 +181,7 @@ Result<std::string> SaveFile::Write(const std::map<std::string, std::string>& en
     file["exported"] = name.substr(13, 10);
     Json& out = file["entries"] = Json::object();
     for (const auto& [key, text] : entries) {
+        if (key == kWindowPlacementKey) continue;
         Json value;
         if (key.find(kUnreadable) != std::string::npos) {
             value = text;
@@ -274,8 +275,10 @@ Result<KeyValueStore::Entries> SaveFile::Check(const std::filesystem::path& path
 
 std::string SaveFile::Import(KeyValueStore& store, const std::filesystem::path& path,
                              const SaveLimits& limits) {
-    const auto entries = Check(path, limits);
+    auto entries = Check(path, limits);
     if (!entries) return entries.error;
+    if (store.Has(kWindowPlacementKey))
+        entries.value.emplace_back(kWindowPlacementKey, store.Get(kWindowPlacementKey));
     if (!store.ReplaceAll(entries.value)) return "the save could not be written; nothing was changed";
     return {};
 }

@@ -31,6 +31,9 @@ struct SaveFile {
     static constexpr int kVersion = 1;
     // A file larger than this is no save of ours, and is not read into memory.
     static constexpr std::size_t kMaxBytes = 16u << 20;
+    // Where the window was left belongs to this computer's screens, not to the player's progress: an export
+    // leaves it out and an import keeps the one already here.
+    static constexpr const char* kWindowPlacementKey = "WindowPlacement";
 
     // The level number of a stats key "Level_N", N a decimal from 1 without leading zeros.
     static std::optional<int> LevelNumber(const std::string& key);

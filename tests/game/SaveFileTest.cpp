@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "TempDir.h"
 #include "game/CalendarItemData.h"
 #include "game/DataInGame.h"
 #include "game/LevelStats.h"
@@ -70,14 +71,6 @@ MemoryKeyValueStore StoreOf(const std::map<std::string, std::string>& entries) {
     return store;
 }
 
-struct TempDir {
-    std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                 ("tritile-savefile-" + std::to_string(::getpid()) + "-" +
-                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    TempDir() { std::filesystem::create_directories(path); }
-    ~TempDir() { std::filesystem::remove_all(path); }
-};
-
 }  // namespace
 
 TEST(SaveFile, IsNamedForTheDayItWasExported) {
@@ -97,18 +90,32 @@ TEST(SaveFile, ARoundTripGivesBackTheVeryStore) {
 }
 
 TEST(SaveFile, ARoundTripThroughFilesOnTheDiskGivesBackTheVeryStore) {
-    const TempDir dir;
+    const test::TempDir dir;
     const Logger quiet([](LogLevel, std::string_view) {});
-    auto from = SqliteKeyValueStore::Open(dir.path / "from", quiet);
-    auto to = SqliteKeyValueStore::Open(dir.path / "to", quiet);
+    auto from = SqliteKeyValueStore::Open(dir.path() / "from", quiet);
+    auto to = SqliteKeyValueStore::Open(dir.path() / "to", quiet);
     ASSERT_TRUE(from && to);
     for (const auto& [key, value] : APlayer()) from.value->Set(key, value);
     to.value->Set("Level_7", Stats(2, 5, true));
-    const auto file = dir.path / SaveFile::FileName(kToday);
+    const auto file = dir.path() / SaveFile::FileName(kToday);
     ASSERT_EQ(SaveFile::Export(*from.value, file, kToday, Limits()), "");
     EXPECT_FALSE(std::filesystem::exists(file.string() + ".partial"));
     ASSERT_EQ(SaveFile::Import(*to.value, file, Limits()), "");
     EXPECT_EQ(to.value->AllEntries(), APlayer());
+}
+
+TEST(SaveFile, TheWindowsPlaceStaysWithTheComputerItWasLeftOn) {
+    const test::TempDir dir;
+    MemoryKeyValueStore from = StoreOf(APlayer());
+    from.Set(SaveFile::kWindowPlacementKey, R"({"x":40,"y":30,"width":540,"height":960})");
+    const auto file = dir.path() / SaveFile::FileName(kToday);
+    ASSERT_EQ(SaveFile::Export(from, file, kToday, Limits()), "") << "a windowed player's save exports";
+    const std::string here = R"({"x":0,"y":0,"width":1080,"height":1920})";
+    MemoryKeyValueStore to = StoreOf({{"Level_5", Stats(1, 9, true)}, {SaveFile::kWindowPlacementKey, here}});
+    ASSERT_EQ(SaveFile::Import(to, file, Limits()), "");
+    auto expected = APlayer();
+    expected[SaveFile::kWindowPlacementKey] = here;
+    EXPECT_EQ(to.values(), expected);
 }
 
 TEST(SaveFile, ASaveWithoutAPlayerRecordIsNotExported) {
@@ -181,7 +188,7 @@ TEST(SaveFile, ABadFileIsRefusedWithItsReasonAndChangesNothing) {
         {"statistics that disagree", edited([](Json& j) { j["entries"]["Statistics"]["daysRun"] = 9; }),
          "do not agree"},
     };
-    const TempDir dir;
+    const test::TempDir dir;
     for (const Case& c : cases) {
         const auto read = SaveFile::Read(c.text, Limits());
         EXPECT_FALSE(read) << c.name;
@@ -191,7 +198,7 @@ TEST(SaveFile, ABadFileIsRefusedWithItsReasonAndChangesNothing) {
         MemoryKeyValueStore store =
             StoreOf({{"DataInGame", "{\"gold\":7}"}, {"Level_3", Stats(1, 30, true)}});
         const auto before = store.values();
-        const auto path = dir.path / "bad.json";
+        const auto path = dir.path() / "bad.json";
         std::ofstream(path, std::ios::binary | std::ios::trunc) << c.text;
         EXPECT_NE(SaveFile::Import(store, path, Limits()), "") << c.name;
         EXPECT_EQ(store.values(), before) << c.name << ": nothing changes";
