@@ -25,7 +25,7 @@ namespace tritile {
 namespace {
 
 constexpr Vec2 kSettingPanel{860, 1338};  // during play; the popup fits it to the buttons on display
-constexpr float kLanguageY = -640;        // the language button's centre below the panel's top
+constexpr float kLanguageY = -625;        // the language button's centre below the panel's top
 constexpr Vec2 kRatePanel{820, 940};
 constexpr Vec2 kWideButton{620, 124};
 constexpr Vec2 kSwitch{220, 100};
