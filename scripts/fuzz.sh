@@ -9,7 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
-targets=(layout record language)
+targets=(layout record language save_file)
 
 bash scripts/setup.sh clang libclang-rt-14-dev
 

@@ -205,6 +205,9 @@ Result<KeyValueStore::Entries> SaveFile::Read(std::string_view text, const SaveL
         file = Json::parse(text.begin(), text.end());
     } catch (const Json::parse_error& e) {
         return Read::Fail("the file is not JSON (at byte " + std::to_string(e.byte) + ")");
+    } catch (const Json::exception&) {
+        // A number too large for any value (8e884) is reported apart from the syntax errors.
+        return Read::Fail("the file holds a number out of range");
     }
     if (!file.is_object() || !file.contains("game") || file["game"] != kGame)
         return Read::Fail("the file is not a Tritile save");

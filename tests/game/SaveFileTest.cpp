@@ -65,6 +65,12 @@ std::map<std::string, std::string> APlayer() {
             {"DataInGame.unreadable.20261201-101500", "{\"gold\":\"lots\""}};
 }
 
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    const auto at = text.find(from);
+    if (at == std::string::npos) ADD_FAILURE() << "no " << from << " in the file";
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
 MemoryKeyValueStore StoreOf(const std::map<std::string, std::string>& entries) {
     MemoryKeyValueStore store;
     for (const auto& [key, value] : entries) store.Set(key, value);
@@ -143,6 +149,9 @@ TEST(SaveFile, ABadFileIsRefusedWithItsReasonAndChangesNothing) {
         {"empty", "", "not JSON"},
         {"cut short", good.value.substr(0, good.value.size() / 2), "not JSON"},
         {"an array", "[1, 2]", "not a Tritile save"},
+        {"a number beyond any value", "8e884", "number out of range"},
+        {"gold beyond any value", Replaced(good.value, "\"gold\": 1234", "\"gold\": 1e999"),
+         "number out of range"},
         {"another game's", edited([](Json& j) { j["game"] = "Mahjong"; }), "not a Tritile save"},
         {"a newer version", edited([](Json& j) { j["version"] = 2; }), "newer Tritile"},
         {"version zero", edited([](Json& j) { j["version"] = 0; }), "unknown version"},
