@@ -12,10 +12,14 @@ namespace tritile {
 
 bool Button::IsInteractable() const {
     if (!interactable || !isActiveAndEnabled()) return false;
-    for (const GameObject* o = gameObject(); o; o = o->parent())
-        for (const CanvasGroup* group : o->GetComponents<CanvasGroup>())
-            if (group->isActiveAndEnabled() && !group->interactable) return false;
-    return true;
+    // The live groups are listed, and few of them close their subtree: asking each of them is cheaper than
+    // asking every ancestor for its components, which every tinted button did each frame.
+    const GameObject* self = gameObject();
+    return !scene().AnyListed<CanvasGroup>([self](const CanvasGroup* group) {
+        const GameObject* holder = group->gameObject();
+        return !group->interactable && group->isActiveAndEnabled() &&
+               (holder == self || self->IsChildOf(*holder));
+    });
 }
 
 void Button::SetPressed(bool pressed) {
