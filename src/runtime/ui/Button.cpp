@@ -48,10 +48,11 @@ void Button::Update() {
 }
 
 void Button::ApplyFeedback() {
-    const float eased = ApplyEase(Ease::OutQuad, amount_);
+    // Eased only where it is used: a button at rest has nothing to ease.
+    auto eased = [this] { return ApplyEase(Ease::OutQuad, amount_); };
     if (transition == ButtonTransition::Scale) {
         if (amount_ > 0) {
-            gameObject()->SetLocalScale(restScale_ * Lerp(1.f, pressedScale, eased));
+            gameObject()->SetLocalScale(restScale_ * Lerp(1.f, pressedScale, eased()));
             scaled_ = true;
         } else if (scaled_) {
             gameObject()->SetLocalScale(restScale_);
@@ -59,7 +60,7 @@ void Button::ApplyFeedback() {
         }
     } else if (transition == ButtonTransition::ColorTint) {
         if (Graphic* g = TintTarget())
-            g->SetStateTint(IsInteractable() ? Lerp(Color::White(), pressedColor, eased) : disabledColor);
+            g->SetStateTint(IsInteractable() ? Lerp(Color::White(), pressedColor, eased()) : disabledColor);
     }
 }
 
