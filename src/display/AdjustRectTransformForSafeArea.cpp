@@ -48,13 +48,14 @@ void AdjustRectTransformForSafeArea::OnScreenChangedStart() {
 }
 
 float AdjustRectTransformForSafeArea::ScaleFactor() const {
-    const Vec2 screen = scene().screenSize();
-    for (const GameObject* o = gameObject(); o; o = o->parent())
-        if (const auto* scaler = o->GetComponent<CanvasScaler>()) {
-            const float f = scaler->ScaleFactor(screen);
-            return f > 0 ? f : 1.f;
-        }
-    return 1.f;
+    const Scene& s = scene();
+    if (scalerHierarchy_ != s.hierarchyVersion() || scalerComponents_ != s.componentVersion()) {
+        scalerHierarchy_ = s.hierarchyVersion(), scalerComponents_ = s.componentVersion();
+        scaler_ = gameObject()->GetComponentInParent<CanvasScaler>();
+    }
+    if (!scaler_) return 1.f;
+    const float f = scaler_->ScaleFactor(s.screenSize());
+    return f > 0 ? f : 1.f;
 }
 
 void AdjustRectTransformForSafeArea::Update() {

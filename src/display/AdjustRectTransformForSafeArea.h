@@ -2,10 +2,14 @@
 // Keeps an interface rectangle (stretched over its canvas) clear of the screen's unsafe edges: the notch,
 // rounded corners and, when asked, the banner ad. The insets are read at start and on every screen change;
 // every class of screen shape may add its own offsets on top.
+#include <cstdint>
+
 #include "display/ScreenChangeHandler.h"
 #include "runtime/core/Ref.h"
 
 namespace tritile {
+
+class CanvasScaler;
 
 class AdjustRectTransformForSafeArea : public ScreenChangeHandler {
   public:
@@ -38,6 +42,10 @@ class AdjustRectTransformForSafeArea : public ScreenChangeHandler {
 
     float top_ = 0, bottom_ = 0, left_ = 0, right_ = 0;  // pixels, class extras included
     ClassAdjust class_{};
+    // The nearest scaler at or above this object, found again only once the tree or its components change:
+    // the search asked every ancestor for its components each frame.
+    mutable const CanvasScaler* scaler_ = nullptr;
+    mutable std::uint64_t scalerHierarchy_ = ~0ull, scalerComponents_ = ~0ull;
     float banner_ = 0;
 };
 

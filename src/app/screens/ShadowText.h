@@ -1,5 +1,7 @@
 #pragma once
 // A label's drop shadow: a darker copy below it that takes over the label's text and its shrinking to fit.
+#include <cstdint>
+
 #include "runtime/core/Component.h"
 #include "runtime/core/Ref.h"
 
@@ -13,6 +15,11 @@ class ShadowText : public Component {
 
   protected:
     void Update() override;
+
+  private:
+    // This object's Text, looked for again only once some object's components change.
+    Text* shadow_ = nullptr;
+    std::uint64_t shadowFound_ = ~0ull;
 };
 
 }  // namespace tritile

@@ -107,6 +107,7 @@ void Component::Destroy() {
     StopAllRoutines();
     if (awoken_) OnDestroy();
     owner_->hasDestroyedComponents_ = true;
+    ++owner_->scene().componentVersion_;
     owner_->scene().QueueDestroy();
 }
 

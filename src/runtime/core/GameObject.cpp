@@ -20,6 +20,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->owner_ = this;
     components_.push_back(std::move(component));
+    ++scene_->componentVersion_;
     if (activeInHierarchy_ && !destroyed_) {
         c->awoken_ = true;
         c->Awake();
@@ -77,6 +78,7 @@ void GameObject::Destroy() {
 
 void GameObject::MarkDestroyed() {
     destroyed_ = true;
+    ++scene_->componentVersion_;
     for (auto& ch : children_) ch->MarkDestroyed();
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i].get();

@@ -119,6 +119,16 @@ class Scene {
     // parent or among its siblings): a cache built from either knows when to rebuild.
     std::uint64_t listVersion() const { return listVersion_; }
     std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+    // Moves whenever a component is added to an object or destroyed: for a cache of who holds what.
+    std::uint64_t componentVersion() const { return componentVersion_; }
+    // Whether a live component of kind T passes `test`, without copying the list.
+    template <class T, class F>
+    bool AnyListed(F&& test) const {
+        if (auto it = listed_.find(std::type_index(typeid(T))); it != listed_.end())
+            for (Component* c : it->second)
+                if (test(static_cast<T*>(c))) return true;
+        return false;
+    }
 
     void AddSystem(FrameSystem* system) { systems_.push_back(system); }
     void RemoveSystem(FrameSystem* system);
@@ -162,6 +172,7 @@ class Scene {
     std::unordered_map<std::type_index, std::vector<Component*>> listed_;
     std::uint64_t listVersion_ = 0;
     std::uint64_t hierarchyVersion_ = 0;
+    std::uint64_t componentVersion_ = 0;
 };
 
 }  // namespace tritile

@@ -12,10 +12,14 @@ namespace tritile {
 
 bool Button::IsInteractable() const {
     if (!interactable || !isActiveAndEnabled()) return false;
-    for (const GameObject* o = gameObject(); o; o = o->parent())
-        for (const CanvasGroup* group : o->GetComponents<CanvasGroup>())
-            if (group->isActiveAndEnabled() && !group->interactable) return false;
-    return true;
+    // The live groups are listed, and few of them close their subtree: asking each of them is cheaper than
+    // asking every ancestor for its components, which every tinted button did each frame.
+    const GameObject* self = gameObject();
+    return !scene().AnyListed<CanvasGroup>([self](const CanvasGroup* group) {
+        const GameObject* holder = group->gameObject();
+        return !group->interactable && group->isActiveAndEnabled() &&
+               (holder == self || self->IsChildOf(*holder));
+    });
 }
 
 void Button::SetPressed(bool pressed) {
@@ -44,10 +48,11 @@ void Button::Update() {
 }
 
 void Button::ApplyFeedback() {
-    const float eased = ApplyEase(Ease::OutQuad, amount_);
+    // Eased only where it is used: a button at rest has nothing to ease.
+    auto eased = [this] { return ApplyEase(Ease::OutQuad, amount_); };
     if (transition == ButtonTransition::Scale) {
         if (amount_ > 0) {
-            gameObject()->SetLocalScale(restScale_ * Lerp(1.f, pressedScale, eased));
+            gameObject()->SetLocalScale(restScale_ * Lerp(1.f, pressedScale, eased()));
             scaled_ = true;
         } else if (scaled_) {
             gameObject()->SetLocalScale(restScale_);
@@ -55,7 +60,7 @@ void Button::ApplyFeedback() {
         }
     } else if (transition == ButtonTransition::ColorTint) {
         if (Graphic* g = TintTarget())
-            g->SetStateTint(IsInteractable() ? Lerp(Color::White(), pressedColor, eased) : disabledColor);
+            g->SetStateTint(IsInteractable() ? Lerp(Color::White(), pressedColor, eased()) : disabledColor);
     }
 }
 

@@ -56,16 +56,29 @@ Canvas* Canvas::Of(const GameObject& object) {
     return nullptr;
 }
 
+bool Canvas::Found::Stale(const Scene& scene) const {
+    return hierarchy != scene.hierarchyVersion() || components != scene.componentVersion() ||
+           lists != scene.listVersion();
+}
+
+void Canvas::Found::Mark(const Scene& scene) {
+    hierarchy = scene.hierarchyVersion(), components = scene.componentVersion(), lists = scene.listVersion();
+}
+
+// A canvas going live or out lists or unlists itself, so the live canvases above this one stay as found
+// until one of the scene's counters moves.
 const Canvas* Canvas::rootCanvas() const {
-    const Canvas* root = this;
-    for (const GameObject* o = gameObject()->parent(); o; o = o->parent())
-        if (Canvas* c = EnabledComponent<Canvas>(*o)) root = c;
-    return root;
+    if (rootFound_.Stale(scene())) {
+        rootFound_.Mark(scene());
+        root_ = this;
+        for (const GameObject* o = gameObject()->parent(); o; o = o->parent())
+            if (Canvas* c = EnabledComponent<Canvas>(*o)) root_ = c;
+    }
+    return root_;
 }
 
 bool Canvas::isRootCanvas() const {
-    const GameObject* parent = gameObject()->parent();
-    return !parent || !Of(*parent);
+    return rootCanvas() == this;
 }
 
 bool Canvas::OwnsSubtree(const GameObject& object) const {
@@ -78,7 +91,17 @@ void Canvas::FitToScreen() {
         return;
     }
     const Vec2 screen = scene().screenSize();
-    const CanvasScaler* scaler = EnabledComponent<CanvasScaler>(*gameObject());
+    if (scalersFound_.Stale(scene())) {
+        scalersFound_.Mark(scene());
+        scalers_.clear();
+        for (const CanvasScaler* c : gameObject()->GetComponents<CanvasScaler>()) scalers_.push_back(c);
+    }
+    const CanvasScaler* scaler = nullptr;
+    for (const CanvasScaler* c : scalers_)
+        if (c->isActiveAndEnabled()) {
+            scaler = c;
+            break;
+        }
     scaleFactor_ = scaler ? scaler->ScaleFactor(screen) : 1.f;
     if (scaleFactor_ <= 0) scaleFactor_ = 1;
 

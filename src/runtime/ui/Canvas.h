@@ -9,6 +9,7 @@
 // inside another canvas's tree is drawn as a layer of its own, by its own order, and follows its parent's
 // rectangle rather than the screen. While enabled, a canvas is a layer of the scene's LayerStack service and
 // applies the layout of its tree in the frame's late stage.
+#include <cstdint>
 #include <vector>
 
 #include "runtime/core/Component.h"
@@ -19,6 +20,7 @@
 
 namespace tritile {
 
+class CanvasScaler;
 class LayerStack;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
@@ -67,6 +69,17 @@ class Canvas : public Component, public DrawLayer, public FrameSystem {
     void JoinLayerStack();
 
     float scaleFactor_ = 1;
+    // Who is the outermost canvas and which scalers sit here, found again only once the tree, its
+    // components or the live canvases change: asking every ancestor each frame cost more than the fit.
+    struct Found {
+        std::uint64_t hierarchy = ~0ull, components = ~0ull, lists = ~0ull;
+        bool Stale(const Scene& scene) const;
+        void Mark(const Scene& scene);
+    };
+    mutable Found rootFound_;
+    mutable const Canvas* root_ = nullptr;
+    Found scalersFound_;
+    std::vector<const CanvasScaler*> scalers_;
     LayoutPass layout_;
     LayerStack* layers_ = nullptr;  // the stack this canvas was added to; compared, never followed
 };

@@ -60,11 +60,10 @@ ScrollRect::Bounds ScrollRect::ContentBounds() const {
     return b;
 }
 
-Vec2 ScrollRect::CalculateOffset(Vec2 delta) const {
+Vec2 ScrollRect::CalculateOffset(Vec2 delta, const Bounds& b) const {
     Vec2 offset{};
     if (movementType == MovementType::Unrestricted) return offset;
     const Rect view = ViewRect();
-    const Bounds b = ContentBounds();
     const Vec2 viewMin{view.x, view.y}, viewMax{view.xMax(), view.yMax()};
     for (int axis = 0; axis < 2; ++axis) {
         if (!(axis == 0 ? horizontal : vertical)) continue;
@@ -104,8 +103,11 @@ Vec2 ScrollRect::ScreenToView(Vec2 screen) const {
 }
 
 Vec2 ScrollRect::normalizedPosition() const {
+    return NormalizedPosition(ContentBounds());
+}
+
+Vec2 ScrollRect::NormalizedPosition(const Bounds& b) const {
     const Rect view = ViewRect();
-    const Bounds b = ContentBounds();
     Vec2 out{};
     for (int axis = 0; axis < 2; ++axis) {
         const float hidden = At(b.size(), axis) - At(Vec2{view.w, view.h}, axis);
@@ -187,8 +189,11 @@ void ScrollRect::Update() {
     const float dt = time().deltaTime();
     if (dt <= 0) return;
     const Vec2 before = ContentPosition();
+    // The content's bounds cost two walks up the tree; a content that did not move this frame (a list at
+    // rest, or on a screen out of sight) keeps those found for its edges.
+    const Bounds bounds = ContentBounds();
     if (!dragging_) {
-        Vec2 offset = CalculateOffset({});
+        Vec2 offset = CalculateOffset({}, bounds);
         if (offset.x != 0 || offset.y != 0 || velocity_.x != 0 || velocity_.y != 0) {
             Vec2 position = before;
             for (int axis = 0; axis < 2; ++axis) {
@@ -207,7 +212,7 @@ void ScrollRect::Update() {
                     v = 0;
                 }
             }
-            if (movementType == MovementType::Clamped) position += CalculateOffset(position - before);
+            if (movementType == MovementType::Clamped) position += CalculateOffset(position - before, bounds);
             SetContentPosition(position);
         }
     } else if (inertia) {
@@ -216,7 +221,7 @@ void ScrollRect::Update() {
         velocity_ = Lerp(velocity_, measured, std::min(1.f, dt * 10));
     }
     previousPosition_ = ContentPosition();
-    const Vec2 now = normalizedPosition();
+    const Vec2 now = previousPosition_ == before ? NormalizedPosition(bounds) : normalizedPosition();
     if (!(now == reported_)) {
         reported_ = now;
         onValueChanged.Invoke(now);

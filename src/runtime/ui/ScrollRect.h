@@ -62,7 +62,9 @@ class ScrollRect : public Component {
     GameObject* View() const;
     Rect ViewRect() const;         // in the viewport's local space
     Bounds ContentBounds() const;  // likewise; a content smaller than the view counts as the view's size
-    Vec2 CalculateOffset(Vec2 delta) const;
+    Vec2 CalculateOffset(Vec2 delta) const { return CalculateOffset(delta, ContentBounds()); }
+    Vec2 CalculateOffset(Vec2 delta, const Bounds& bounds) const;
+    Vec2 NormalizedPosition(const Bounds& bounds) const;
     Vec2 ScreenToView(Vec2 screen) const;
     void SetContentPosition(Vec2 position);
     Vec2 ContentPosition() const;

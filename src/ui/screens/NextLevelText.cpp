@@ -35,8 +35,18 @@ std::string NextLevelText::Caption() const {
 void NextLevelText::Update() {
     Text* text = label.get();
     if (!text) return;
-    // Compared first: a changed string makes the label rasterise again.
-    if (std::string caption = Caption(); caption != text->text) text->text = std::move(caption);
+    // The caption is made again only when what it shows changed: building it each frame cost more than the
+    // rest of the menu. Compared before it is set: a changed string makes the label rasterise again.
+    const GameManager* game = GameManager::Instance(scene());
+    const LanguageInfor* language = game ? game->GetCurrentLanguage() : nullptr;
+    const int number = NextLevelNumber();
+    const bool same =
+        language ? language->languageData.level == shownWord_ : shownWord_ == LanguageData{}.level;
+    if (same && number == shownNumber_ && text->text == shownCaption_) return;
+    shownWord_ = language ? language->languageData.level : LanguageData{}.level;
+    shownNumber_ = number;
+    shownCaption_ = shownWord_ + " " + std::to_string(number);
+    if (shownCaption_ != text->text) text->text = shownCaption_;
 }
 
 }  // namespace tritile

@@ -22,6 +22,10 @@ class NextLevelText : public MonoHandler {
   protected:
     void Awake() override;
     void Update() override;
+
+  private:
+    std::string shownWord_, shownCaption_;
+    int shownNumber_ = -1;
 };
 
 }  // namespace tritile

@@ -118,3 +118,28 @@ TEST(NextLevelText, NamesTheLevelThatPlayStarts) {
         EXPECT_EQ(caption->text, c.caption);
     }
 }
+
+// The caption is made again only when what it names changes; each change shows the next frame.
+TEST(NextLevelText, FollowsAWinAndALabelSetFromElsewhere) {
+    struct Case {
+        const char* change;
+        void (*apply)(ScreensFixture&, Text& caption);
+        const char* caption;
+    };
+    const Case cases[] = {
+        {"a level is won", [](ScreensFixture& f, Text&) { f.game->dataInGame.lastLevel = 7; }, "Level 8"},
+        {"the label is set by something else", [](ScreensFixture&, Text& c) { c.text = "Play"; }, "Level 7"},
+        {"nothing", [](ScreensFixture&, Text&) {}, "Level 7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        ScreensFixture f(6, 8);
+        auto* caption = f.menu->gameObject()->CreateUIChild("Caption")->AddComponent<Text>();
+        caption->gameObject()->AddComponent<NextLevelText>();
+        f.Frame();
+        ASSERT_EQ(caption->text, "Level 7");
+        c.apply(f, *caption);
+        f.Frame();
+        EXPECT_EQ(caption->text, c.caption);
+    }
+}
