@@ -86,8 +86,7 @@ class DrawList {
         std::uint8_t opacity = 255;
     };
     bool HasGroups() const;
-    // Renders the draws `first` up to `count` into the kept texture, where they changed; false when it
-    // cannot.
+    // Renders the draws into the kept texture where they changed; false when it cannot draw into it.
     bool PlayIntoKept(SDL_Renderer& sdl, int width, int height);
     void PlayWithGroups(SDL_Renderer& sdl, int width, int height);
     bool LayerSame(const Layer& layer, std::size_t first, std::size_t count) const;

@@ -382,3 +382,24 @@ TEST_F(RenderTest, AGroupNearlyFadedLooksAsTheFrameWithoutTheFade) {
     EXPECT_LE(near(first, without), 2);
     EXPECT_LE(near(last, whole), 2);
 }
+
+// A cache holding less than a frame drops the oldest pictures; one made again looks as it did.
+TEST_F(RenderTest, APictureDroppedFromTheCacheAndMadeAgainLooksTheSame) {
+    renderer.SetCacheLimits(600, 60 * 50 * 4);  // one picture's worth
+    const Sprite halves = HalvesSprite(), red = SolidSprite(kRed, "red");
+    auto frame = [&](const Sprite& sprite) {
+        Frame();
+        renderer.DrawSprite(sprite, {10, 10, 60, 50}, Color::White(), 30);
+        std::vector<Uint32> pixels;
+        const SDL_Surface& s = screen.Pixels();
+        for (int y = 0; y < s.h; ++y) pixels.insert(pixels.end(), PixelRow(s, y), PixelRow(s, y) + s.w);
+        return pixels;
+    };
+    const std::vector<Uint32> first = frame(halves);
+    const auto made = renderer.stats().spriteRasters;
+    frame(red);
+    Frame();  // the halves' texture goes as the frame that drew the red ends
+    EXPECT_EQ(renderer.spriteCache().entryCount(), 1);
+    EXPECT_EQ(frame(halves), first);
+    EXPECT_EQ(renderer.stats().spriteRasters, made + 2);
+}
