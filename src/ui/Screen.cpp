@@ -21,6 +21,7 @@ CanvasGroup* Screen::CG() {
     if (CanvasGroup* cached = canvasGroup.get(); cached && !cached->IsDestroyed()) return cached;
     CanvasGroup* group = GetComponent<CanvasGroup>();
     if (!group) group = gameObject()->AddComponent<CanvasGroup>();
+    group->fadesAsOne = true;  // a screen fades as one picture
     canvasGroup = group;
     return group;
 }

@@ -4,6 +4,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace tritile {
 
 namespace {
@@ -128,6 +132,49 @@ int DrawList::AddVertices(const SDL_Vertex* vertices, int count) {
     return first;
 }
 
+void DrawList::BeginGroup(std::uint8_t opacity) {
+    Draw d;
+    d.kind = Draw::Kind::GroupBegin;
+    d.color = {255, 255, 255, opacity};
+    draws_.push_back(d);
+}
+
+void DrawList::EndGroup() {
+    Draw d;
+    d.kind = Draw::Kind::GroupEnd;
+    draws_.push_back(d);
+}
+
+bool DrawList::HasGroups() const {
+    for (const Draw& d : draws_)
+        if (d.kind == Draw::Kind::GroupBegin) return true;
+    return false;
+}
+
+void DrawList::FadeGroupsByDraw() {
+    std::vector<Draw> plain;
+    plain.reserve(draws_.size());
+    int opacity = 255;
+    for (Draw d : draws_) {
+        if (d.kind == Draw::Kind::GroupBegin || d.kind == Draw::Kind::GroupEnd) {
+            opacity = d.kind == Draw::Kind::GroupBegin ? d.color.a : 255;
+            continue;
+        }
+        if (opacity < 255) {
+            const auto fade = [opacity](Uint8 a) { return static_cast<Uint8>((a * opacity + 127) / 255); };
+            d.color.a = fade(d.color.a);
+            if (d.blend == SDL_BLENDMODE_NONE) d.blend = SDL_BLENDMODE_BLEND;
+            d.core = {0, 0, 0, 0};
+            for (int i = 0; d.kind == Draw::Kind::Geometry && i < d.vertexCount; ++i) {
+                SDL_Color& c = vertices_[static_cast<std::size_t>(d.firstVertex + i)].color;
+                c.a = fade(c.a);
+            }
+        }
+        plain.push_back(d);
+    }
+    draws_.swap(plain);
+}
+
 void DrawList::Clear() {
     draws_.clear();
     clips_.clear();
@@ -163,6 +210,7 @@ void DrawList::Cull(const Draw* first, std::size_t count, int width, int height,
     parts_.clear();
     for (std::size_t n = count; n-- > 0;) {
         const Draw& d = first[n];
+        if (d.kind == Draw::Kind::GroupBegin || d.kind == Draw::Kind::GroupEnd) continue;
         if (d.kind == Draw::Kind::Clear) {
             if (!grid.Covered({0, 0, width, height})) parts_.push_back(d);
             grid.Cover({0, 0, width, height});
@@ -249,28 +297,42 @@ bool SameRect(const SDL_Rect& a, const SDL_Rect& b) {
 
 }  // namespace
 
-bool DrawList::Same(std::size_t now, std::size_t before) const {
-    const Draw& a = draws_[now];
-    const Draw& b = before_[before];
+namespace {
+
+// Whether two draws put the same pixels in the same places; a clip or vertices are given where they have
+// them.
+bool Alike(const DrawList::Draw& a, const SDL_Rect* clipA, const SDL_Vertex* va, const DrawList::Draw& b,
+           const SDL_Rect* clipB, const SDL_Vertex* vb) {
+    using Kind = DrawList::Draw::Kind;
     if (a.kind != b.kind || a.picture != b.picture || a.texture != b.texture || !SameRect(a.src, b.src) ||
         !SameRect(a.dst, b.dst) || a.blend != b.blend || a.color.r != b.color.r || a.color.g != b.color.g ||
         a.color.b != b.color.b || a.color.a != b.color.a || !SameRect(a.core, b.core))
         return false;
     if ((a.clip < 0) != (b.clip < 0)) return false;
-    if (a.clip >= 0 &&
-        !SameRect(clips_[static_cast<std::size_t>(a.clip)], clipsBefore_[static_cast<std::size_t>(b.clip)]))
-        return false;
-    if (a.kind == Draw::Kind::CopyEx)
+    if (a.clip >= 0 && !SameRect(*clipA, *clipB)) return false;
+    if (a.kind == Kind::CopyEx)
         return a.dstF.x == b.dstF.x && a.dstF.y == b.dstF.y && a.dstF.w == b.dstF.w && a.dstF.h == b.dstF.h &&
                a.degrees == b.degrees && a.center.x == b.center.x && a.center.y == b.center.y &&
                a.flip == b.flip;
-    if (a.kind == Draw::Kind::Geometry) {
-        if (a.vertexCount != b.vertexCount) return false;
-        const auto* va = &vertices_[static_cast<std::size_t>(a.firstVertex)];
-        const auto* vb = &verticesBefore_[static_cast<std::size_t>(b.firstVertex)];
-        return std::memcmp(va, vb, sizeof(SDL_Vertex) * static_cast<std::size_t>(a.vertexCount)) == 0;
-    }
+    if (a.kind == Kind::Geometry)
+        return a.vertexCount == b.vertexCount &&
+               std::memcmp(va, vb, sizeof(SDL_Vertex) * static_cast<std::size_t>(a.vertexCount)) == 0;
     return true;
+}
+
+}  // namespace
+
+bool DrawList::Same(std::size_t now, std::size_t before) const {
+    const Draw& a = draws_[now];
+    const Draw& b = before_[before];
+    const auto clip = [](const std::vector<SDL_Rect>& clips, const Draw& d) {
+        return d.clip >= 0 ? &clips[static_cast<std::size_t>(d.clip)] : nullptr;
+    };
+    const auto vertices = [](const std::vector<SDL_Vertex>& all, const Draw& d) {
+        return d.kind == Draw::Kind::Geometry ? &all[static_cast<std::size_t>(d.firstVertex)] : nullptr;
+    };
+    return Alike(a, clip(clips_, a), vertices(vertices_, a), b, clip(clipsBefore_, b),
+                 vertices(verticesBefore_, b));
 }
 
 SDL_Rect DrawList::Bounds(const Draw& d, const std::vector<SDL_Rect>& clips, int width, int height) const {
@@ -386,23 +448,25 @@ void DrawList::PlayParts(SDL_Renderer& sdl, const SDL_Rect* inside) {
                     SDL_RenderGeometry(&sdl, d.texture, &vertices_[static_cast<std::size_t>(d.firstVertex)],
                                        d.vertexCount, nullptr, 0);
                 break;
+            case Draw::Kind::GroupBegin:
+            case Draw::Kind::GroupEnd:
+                break;
         }
     }
     SDL_RenderSetClipRect(&sdl, nullptr);
 }
 
-void DrawList::Play(SDL_Renderer& sdl, int width, int height, bool keepFrames) {
-    if (draws_.empty()) return;
-    // Only a whole frame (one that starts by clearing the screen) is kept.
-    const bool keep = keepFrames && draws_.front().kind == Draw::Kind::Clear;
-    if (keep && !(kept_ && keptWidth_ == width && keptHeight_ == height)) {
+bool DrawList::PlayIntoKept(SDL_Renderer& sdl, int width, int height) {
+    if (!(kept_ && keptWidth_ == width && keptHeight_ == height)) {
         before_.clear();
+        scratch_.reset();
+        composed_.reset();
         kept_.reset(
             SDL_CreateTexture(&sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
         keptWidth_ = width, keptHeight_ = height;
     }
-    const bool intoKept = keep && kept_ && SDL_SetRenderTarget(&sdl, kept_.get()) == 0;
-    const bool changesOnly = intoKept && !before_.empty() && FindChanges(width, height);
+    if (!kept_ || SDL_SetRenderTarget(&sdl, kept_.get()) != 0) return false;
+    const bool changesOnly = !before_.empty() && FindChanges(width, height);
     if (!changesOnly) dirty_.assign(1, SDL_Rect{0, 0, width, height});
     Cull(draws_.data(), draws_.size(), width, height, changesOnly ? &dirty_ : nullptr);
     if (changesOnly) {
@@ -410,17 +474,230 @@ void DrawList::Play(SDL_Renderer& sdl, int width, int height, bool keepFrames) {
     } else {
         PlayParts(sdl, nullptr);
     }
-    if (!intoKept) {
-        before_.clear();
+    return true;
+}
+
+void DrawList::Play(SDL_Renderer& sdl, int width, int height, bool keepFrames) {
+    if (draws_.empty()) return;
+    // Only a whole frame (one that starts by clearing the screen) is kept.
+    const bool keep = keepFrames && draws_.front().kind == Draw::Kind::Clear;
+    if (HasGroups()) {
+        if (keep) return PlayWithGroups(sdl, width, height);
+        FadeGroupsByDraw();
+    } else if (!layers_.empty()) {
+        // The fade is over: its pictures go.
+        layers_.clear();
+        scratch_.reset();
+        composed_.reset();
+        std::vector<std::uint32_t>().swap(keptPixels_);
+    }
+    if (keep && PlayIntoKept(sdl, width, height)) {
+        SDL_SetRenderTarget(&sdl, nullptr);
+        SDL_SetTextureBlendMode(kept_.get(), SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(kept_.get(), 255, 255, 255);
+        SDL_SetTextureAlphaMod(kept_.get(), 255);
+        SDL_RenderCopy(&sdl, kept_.get(), nullptr, nullptr);
+        before_.swap(draws_);
+        clipsBefore_.swap(clips_);
+        verticesBefore_.swap(vertices_);
         Clear();
         return;
     }
-    SDL_SetRenderTarget(&sdl, nullptr);
-    SDL_SetTextureBlendMode(kept_.get(), SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(kept_.get(), 255, 255, 255);
-    SDL_SetTextureAlphaMod(kept_.get(), 255);
-    SDL_RenderCopy(&sdl, kept_.get(), nullptr, nullptr);
+    dirty_.assign(1, SDL_Rect{0, 0, width, height});
+    Cull(draws_.data(), draws_.size(), width, height, nullptr);
+    PlayParts(sdl, nullptr);
+    before_.clear();
+    Clear();
+}
+
+bool DrawList::LayerSame(const Layer& layer, std::size_t first, std::size_t count) const {
+    if (layer.draws.size() != count) return false;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Draw& a = draws_[first + i];
+        const Draw& b = layer.draws[i];
+        const SDL_Rect* clipA = a.clip >= 0 ? &clips_[static_cast<std::size_t>(a.clip)] : nullptr;
+        const SDL_Vertex* va =
+            a.kind == Draw::Kind::Geometry ? &vertices_[static_cast<std::size_t>(a.firstVertex)] : nullptr;
+        const SDL_Vertex* vb = b.kind == Draw::Kind::Geometry
+                                   ? &layer.vertices[static_cast<std::size_t>(b.firstVertex)]
+                                   : nullptr;
+        if (!Alike(a, clipA, va, b, &layer.clips[i], vb)) return false;
+    }
+    return true;
+}
+
+void DrawList::DrawLayer(SDL_Renderer& sdl, Layer& layer, std::size_t first, std::size_t count, int width,
+                         int height) {
+    layer.draws.assign(draws_.begin() + static_cast<std::ptrdiff_t>(first),
+                       draws_.begin() + static_cast<std::ptrdiff_t>(first + count));
+    layer.clips.assign(count, SDL_Rect{0, 0, 0, 0});
+    layer.vertices.clear();
+    SDL_Rect box{0, 0, 0, 0};
+    for (std::size_t i = 0; i < count; ++i) {
+        Draw& d = layer.draws[i];
+        if (d.clip >= 0) layer.clips[i] = clips_[static_cast<std::size_t>(d.clip)];
+        if (d.kind == Draw::Kind::Geometry) {
+            const auto* v = &vertices_[static_cast<std::size_t>(d.firstVertex)];
+            d.firstVertex = static_cast<int>(layer.vertices.size());
+            layer.vertices.insert(layer.vertices.end(), v, v + d.vertexCount);
+        }
+        const SDL_Rect b = Bounds(draws_[first + i], clips_, width, height);
+        if (!Empty(b)) SDL_UnionRect(&box, &b, &box);
+        if (Empty(box)) box = b;
+    }
+    layer.box = box;
+    layer.pixels.clear();
+    if (Empty(box)) return;
+    if (!scratch_)
+        scratch_.reset(
+            SDL_CreateTexture(&sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
+    if (!scratch_ || SDL_SetRenderTarget(&sdl, scratch_.get()) != 0) {
+        layer.box = {0, 0, 0, 0};
+        return;
+    }
+    // Drawn over nothing, the pixels come out premultiplied by their opacity: ready to be laid over.
+    SDL_RenderSetClipRect(&sdl, nullptr);
+    SDL_SetRenderDrawBlendMode(&sdl, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(&sdl, 0, 0, 0, 0);
+    SDL_RenderFillRect(&sdl, &box);
+    Cull(draws_.data() + first, count, width, height, nullptr);
+    PlayParts(sdl, nullptr);
+    layer.pixels.resize(static_cast<std::size_t>(box.w) * static_cast<std::size_t>(box.h));
+    SDL_RenderReadPixels(&sdl, &box, SDL_PIXELFORMAT_ARGB8888, layer.pixels.data(), box.w * 4);
+}
+
+namespace {
+
+// `row` = `row` * (1 - opacity * alpha) + `over` * opacity, for `count` opaque pixels under premultiplied
+// ones.
+void LayOver(std::uint32_t* row, const std::uint32_t* over, int count, std::uint8_t opacity) {
+    const int s = opacity + (opacity >> 7);  // 0 to 256
+    int i = 0;
+#if defined(__SSE2__)
+    // Four pixels at a time, a channel in each 16-bit lane; every product fits its lane.
+    const __m128i zero = _mm_setzero_si128(), k = _mm_set1_epi16(static_cast<short>(s));
+    const __m128i half = _mm_set1_epi16(128), whole = _mm_set1_epi16(256);
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xff000000u));
+    for (; i + 4 <= count; i += 4) {
+        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(over + i));
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
+        __m128i out[2];
+        for (int h = 0; h < 2; ++h) {
+            const __m128i pw = h ? _mm_unpackhi_epi8(p, zero) : _mm_unpacklo_epi8(p, zero);
+            const __m128i cw = h ? _mm_unpackhi_epi8(c, zero) : _mm_unpacklo_epi8(c, zero);
+            const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(pw, 0xff), 0xff);
+            const __m128i keep =
+                _mm_sub_epi16(whole, _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(a, k), half), 8));
+            out[h] = _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(cw, keep), 8),
+                                   _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(pw, k), half), 8));
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i),
+                         _mm_or_si128(_mm_packus_epi16(out[0], out[1]), opaque));
+    }
+#endif
+    for (; i < count; ++i) {
+        const std::uint32_t p = over[i], c = row[i];
+        const std::uint32_t keep = 256 - (((p >> 24) * s + 128) >> 8);
+        std::uint32_t out = 0xff000000u;
+        for (int shift = 0; shift < 24; shift += 8) {
+            const std::uint32_t v =
+                ((((c >> shift) & 255) * keep) >> 8) + ((((p >> shift) & 255) * s + 128) >> 8);
+            out |= std::min(v, 255u) << shift;
+        }
+        row[i] = out;
+    }
+}
+
+}  // namespace
+
+void DrawList::PlayWithGroups(SDL_Renderer& sdl, int width, int height) {
+    const std::size_t n = draws_.size();
+    std::size_t baseEnd = 0;
+    while (draws_[baseEnd].kind != Draw::Kind::GroupBegin) ++baseEnd;
+    // The groups in order, the plain draws between them as groups at full opacity; then the draws over them.
+    struct Segment {
+        std::size_t first, count;
+        std::uint8_t opacity;
+    };
+    std::vector<Segment> groups;
+    std::size_t overFirst = n;
+    for (std::size_t i = baseEnd; i < n;) {
+        std::size_t j = i + 1;
+        if (draws_[i].kind == Draw::Kind::GroupBegin) {
+            while (j < n && draws_[j].kind != Draw::Kind::GroupEnd) ++j;
+            groups.push_back({i + 1, j - i - 1, draws_[i].color.a});
+            i = std::min(j + 1, n);
+            continue;
+        }
+        while (j < n && draws_[j].kind != Draw::Kind::GroupBegin) ++j;
+        if (j == n) {
+            overFirst = i;
+            break;
+        }
+        if (draws_[i].kind != Draw::Kind::GroupEnd) groups.push_back({i, j - i, 255});
+        i = j;
+    }
+
+    // What is under the groups: the kept frame, drawn where it changed.
+    std::vector<Draw> all;
+    all.swap(draws_);
+    draws_.assign(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(baseEnd));
+    if (!PlayIntoKept(sdl, width, height)) {
+        draws_.swap(all);
+        FadeGroupsByDraw();
+        Play(sdl, width, height, false);
+        return;
+    }
+    const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    if (!dirty_.empty() || keptPixels_.size() != pixels) {
+        keptPixels_.resize(pixels);
+        SDL_RenderReadPixels(&sdl, nullptr, SDL_PIXELFORMAT_ARGB8888, keptPixels_.data(), width * 4);
+    }
     before_.swap(draws_);
+    draws_.swap(all);
+
+    layers_.resize(groups.size());
+    for (std::size_t k = 0; k < groups.size(); ++k) {
+        Layer& layer = layers_[k];
+        if (!LayerSame(layer, groups[k].first, groups[k].count))
+            DrawLayer(sdl, layer, groups[k].first, groups[k].count, width, height);
+        layer.opacity = groups[k].opacity;
+    }
+
+    SDL_SetRenderTarget(&sdl, nullptr);
+    if (!composed_)
+        composed_.reset(
+            SDL_CreateTexture(&sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height));
+    void* locked = nullptr;
+    int pitch = 0;
+    if (composed_ && SDL_LockTexture(composed_.get(), nullptr, &locked, &pitch) == 0) {
+        auto* bytes = static_cast<std::uint8_t*>(locked);
+        for (int y = 0; y < height; ++y)
+            std::memcpy(bytes + static_cast<std::ptrdiff_t>(y) * pitch,
+                        &keptPixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width)],
+                        static_cast<std::size_t>(width) * 4);
+        for (const Layer& layer : layers_) {
+            if (layer.pixels.empty()) continue;
+            for (int y = 0; y < layer.box.h; ++y) {
+                auto* row = reinterpret_cast<std::uint32_t*>(
+                                bytes + static_cast<std::ptrdiff_t>(layer.box.y + y) * pitch) +
+                            layer.box.x;
+                LayOver(row,
+                        &layer.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(layer.box.w)],
+                        layer.box.w, layer.opacity);
+            }
+        }
+        SDL_UnlockTexture(composed_.get());
+        SDL_SetTextureBlendMode(composed_.get(), SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(&sdl, composed_.get(), nullptr, nullptr);
+    }
+
+    // Popups and the banner, over it all.
+    if (overFirst < n) {
+        Cull(draws_.data() + overFirst, n - overFirst, width, height, nullptr);
+        PlayParts(sdl, nullptr);
+    }
+    dirty_.assign(1, SDL_Rect{0, 0, width, height});
     clipsBefore_.swap(clips_);
     verticesBefore_.swap(vertices_);
     Clear();

@@ -11,6 +11,12 @@
 // only the rectangles where a draw changed (where it was and where it is) are drawn again over the kept
 // picture, which is then copied to the screen. A tile that moves, is picked or changes its face marks its old
 // and new places; a change of screen size starts again from nothing.
+//
+// A group (a screen fading in or out) is drawn as one picture laid over what is under it with one opacity,
+// rather than each of its draws faded on its own: the software renderer blends a faded picture several times
+// slower than an unfaded one. Each group is drawn whole into a picture of its own, only when its draws
+// changed, and the groups are laid over the kept frame pixel by pixel here; the draws after them (popups, the
+// banner) are then drawn as usual.
 #include <SDL.h>
 
 #include <cstdint>
@@ -23,7 +29,7 @@ namespace tritile {
 class DrawList {
   public:
     struct Draw {
-        enum class Kind : std::uint8_t { Clear, Copy, CopyEx, Fill, Geometry };
+        enum class Kind : std::uint8_t { Clear, Copy, CopyEx, Fill, Geometry, GroupBegin, GroupEnd };
         Kind kind = Kind::Copy;
         SDL_Texture* texture = nullptr;
         std::uint64_t picture = 0;  // tells textures apart across frames (an address may be reused)
@@ -47,6 +53,9 @@ class DrawList {
     void Add(const Draw& draw) { draws_.push_back(draw); }
     int AddClip(const SDL_Rect& clip);
     int AddVertices(const SDL_Vertex* vertices, int count);
+    // The draws until EndGroup are one picture laid over the frame with this opacity (groups do not nest).
+    void BeginGroup(std::uint8_t opacity);
+    void EndGroup();
     bool empty() const { return draws_.empty(); }
     const std::vector<Draw>& draws() const { return draws_; }
 
@@ -58,12 +67,31 @@ class DrawList {
     void Clear();
     // Forgets the kept frame: the next one is drawn whole.
     void ForgetKept();
+    // Each group's draws faded one by one instead, for a renderer that cannot draw into textures.
+    void FadeGroupsByDraw();
 
     // The rectangles the last Play drew (the whole screen when it drew everything).
     const std::vector<SDL_Rect>& drawnRects() const { return dirty_; }
 
   private:
     struct Grid;
+    // A group's picture as it was last drawn: its draws (their clips and vertices copied), where it lies,
+    // and its pixels there, premultiplied by their opacity.
+    struct Layer {
+        std::vector<Draw> draws;
+        std::vector<SDL_Rect> clips;
+        std::vector<SDL_Vertex> vertices;
+        SDL_Rect box{0, 0, 0, 0};
+        std::vector<std::uint32_t> pixels;
+        std::uint8_t opacity = 255;
+    };
+    bool HasGroups() const;
+    // Renders the draws into the kept texture where they changed; false when it cannot draw into it.
+    bool PlayIntoKept(SDL_Renderer& sdl, int width, int height);
+    void PlayWithGroups(SDL_Renderer& sdl, int width, int height);
+    bool LayerSame(const Layer& layer, std::size_t first, std::size_t count) const;
+    void DrawLayer(SDL_Renderer& sdl, Layer& layer, std::size_t first, std::size_t count, int width,
+                   int height);
     SDL_Rect Clipped(const Draw& d, const SDL_Rect& r) const;
     // The parts to play into `parts_`; with `only`, just those that meet these rectangles.
     void Cull(const Draw* first, std::size_t count, int width, int height, const std::vector<SDL_Rect>* only);
@@ -89,6 +117,11 @@ class DrawList {
     std::vector<std::uint8_t> covered_;
     std::vector<Draw> parts_;
     std::vector<SDL_Rect> shows_;
+
+    std::vector<Layer> layers_;
+    std::vector<std::uint32_t> keptPixels_;  // the kept frame's pixels while groups are laid over it
+    TexturePtr scratch_;                     // where a group is drawn
+    TexturePtr composed_;                    // the kept frame with the groups laid over it
 };
 
 }  // namespace tritile

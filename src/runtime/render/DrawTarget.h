@@ -55,6 +55,11 @@ class DrawTarget {
     // Nested clipping (scroll views); drawing outside the innermost rectangle is dropped.
     virtual void PushClip(const Rect& rect) = 0;
     virtual void PopClip() = 0;
+    // The draws until EndGroup make one picture laid over what is under it with `opacity`, instead of each
+    // being faded on its own (where they overlap, the lower ones do not show through). False when the target
+    // cannot, and the caller fades each draw instead.
+    virtual bool BeginGroup(float /*opacity*/) { return false; }
+    virtual void EndGroup() {}
 
     // The whole target, clipping aside, in an opaque colour: the start of a frame.
     virtual void Clear(Color color) { FillRect({0, 0, size().x, size().y}, color.WithAlpha(1)); }

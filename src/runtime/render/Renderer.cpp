@@ -87,8 +87,8 @@ void Renderer::BeginFrame() {
     if (!(now == size_)) ClearCaches();
     size_ = now;
     if (!fixedLimits_) {
-        // A dozen screens' worth: the pictures of the screens a player goes between stay made (fewer made the
-        // fade into the board paint its tiles again), and the memory follows the screen, not a fixed size.
+        // Three screens' worth, so the memory follows the screen, not a fixed size: a fade no longer draws
+        // its screens' pictures again each frame, so they need not all stay made.
         const std::size_t screen = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
         sprites_.SetLimits(kIdleFrames, kCachedScreens * screen);
         texts_.SetLimits(kIdleFrames, kCachedScreens * screen / 4);
@@ -111,6 +111,13 @@ void Renderer::SetCacheLimits(int maxIdleFrames, std::size_t maxBytes) {
     fixedLimits_ = true;
     sprites_.SetLimits(maxIdleFrames, maxBytes);
     texts_.SetLimits(maxIdleFrames, maxBytes / 4);
+}
+
+void Renderer::SetMakeEverySize(bool makeEverySize) {
+    Flush();
+    makeEverySize_ = makeEverySize;
+    keepFrames_ = !makeEverySize && SDL_RenderTargetSupported(&sdl_) == SDL_TRUE;
+    if (!keepFrames_) list_.ForgetKept();
 }
 
 void Renderer::SetBorderScale(float scale) {
@@ -336,19 +343,25 @@ void Renderer::FillRect(const Rect& rect, Color color) {
         fill.blend = SDL_BLENDMODE_NONE;
     } else if (bakeTints_) {
         // The software renderer blends a plain colour several times slower than it blends a texture; a
-        // dimming veil under a popup covers the whole screen.
-        const TextureCache::Variant variant{r.w, r.h, 0, 0, packed};
+        // dimming veil under a popup covers the whole screen. The texture is a band laid down the rectangle
+        // again and again: a screen-sized one would hold megabytes of one colour.
+        const int band = std::min(r.h, kFillBand);
+        const TextureCache::Variant variant{r.w, band, 0, 0, packed};
         TextureCache::Entry* entry = sprites_.Find(kFillPicture, variant);
         if (!entry &&
             (makeEverySize_ || sprites_.OnMiss(kFillPicture, variant) == TextureCache::Miss::Make)) {
-            SurfacePtr pixels = CreateSurface(r.w, r.h);
+            SurfacePtr pixels = CreateSurface(r.w, band);
             SDL_FillRect(pixels.get(), nullptr, packed);
             entry = &sprites_.Insert(kFillPicture, variant, CreateTexture(sdl_, *pixels));
         }
         if (entry) {
             DrawList::Draw d = Prepare({entry, true}, color);
-            d.dst = r;
-            list_.Add(d);
+            for (int y = r.y; y < r.y + r.h; y += band) {
+                const int h = std::min(band, r.y + r.h - y);
+                d.src = {0, 0, r.w, h};
+                d.dst = {r.x, y, r.w, h};
+                list_.Add(d);
+            }
             return;
         }
     }
@@ -405,6 +418,21 @@ void Renderer::PushClip(const Rect& rect) {
 void Renderer::PopClip() {
     if (!clips_.empty()) clips_.pop_back();
     ApplyClip();
+}
+
+bool Renderer::BeginGroup(float opacity) {
+    // Only the software renderer gains: elsewhere a faded draw costs what any draw does.
+    const Uint8 a = Byte(opacity);
+    if (!bakeTints_ || !keepFrames_ || inGroup_ || a == 0 || a == 255) return false;
+    list_.BeginGroup(a);
+    inGroup_ = true;
+    return true;
+}
+
+void Renderer::EndGroup() {
+    if (!inGroup_) return;
+    list_.EndGroup();
+    inGroup_ = false;
 }
 
 void Renderer::ApplyClip() {

@@ -53,20 +53,25 @@ class Renderer : public DrawTarget {
     Vec2 MeasureText(std::string_view utf8, const TextStyle& style, float maxWidth) override;
     void PushClip(const Rect& rect) override;
     void PopClip() override;
+    bool BeginGroup(float opacity) override;
+    void EndGroup() override;
 
     // Screen pixels per native pixel of a nine-slice border: the interface's scale, so that corners keep
     // their designed size on every screen.
     // Changing it remakes the sprites.
     void SetBorderScale(float scale);
     float borderScale() const { return borderScale_; }
-    // Fixed limits for the caches; without them the caches hold a dozen screens' worth of pictures of the
+    // Fixed limits for the caches; without them the caches hold three screens' worth of pictures of the
     // output's size.
     void SetCacheLimits(int maxIdleFrames, std::size_t maxBytes);
     static constexpr int kIdleFrames = 600;
-    static constexpr std::size_t kCachedScreens = 12;
+    static constexpr std::size_t kCachedScreens = 3;
+    // Rows of the texture a translucent rectangle is drawn from.
+    static constexpr int kFillBand = 64;
     // Makes every size and tint at once, even while it animates: for runs that draw only the frames they
     // save, where consecutive frames are far apart in game time.
-    void SetMakeEverySize(bool makeEverySize) { makeEverySize_ = makeEverySize; }
+    // Such runs keep no frame either: every frame they draw differs from the last almost everywhere.
+    void SetMakeEverySize(bool makeEverySize);
     void ClearCaches();
 
     const Stats& stats() const { return stats_; }
@@ -104,6 +109,7 @@ class Renderer : public DrawTarget {
     bool bakeTints_ = false;
     bool makeEverySize_ = false;
     bool fixedLimits_ = false;
+    bool inGroup_ = false;
     bool keepFrames_ =
         false;  // the renderer can draw into a texture: frames are kept and drawn where changed
     std::int64_t frame_ = 0;

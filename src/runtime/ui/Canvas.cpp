@@ -185,9 +185,13 @@ void Canvas::Draw(DrawTarget& target) {
 void Canvas::DrawTree(const GameObject& object, const Transform2D& parentWorld, DrawTarget& target,
                       float opacity, const Rect* clip) const {
     if (!object.activeInHierarchy() || !OwnsSubtree(object)) return;
+    float own = 1.f;
+    bool asOne = false;
     for (const CanvasGroup* group : object.GetComponents<CanvasGroup>())
-        if (group->isActiveAndEnabled()) opacity *= group->alpha;
-    if (opacity <= 0) return;  // nothing below can show
+        if (group->isActiveAndEnabled()) own *= group->alpha, asOne = asOne || group->fadesAsOne;
+    if (opacity * own <= 0) return;  // nothing below can show
+    const bool grouped = asOne && own < 1 && target.BeginGroup(own);
+    if (!grouped) opacity *= own;
 
     const Transform2D world = parentWorld * LocalTransform(object);
     const bool interface = object.isInterface();
@@ -196,7 +200,10 @@ void Canvas::DrawTree(const GameObject& object, const Transform2D& parentWorld, 
     const bool masked = interface && EnabledComponent<RectMask2D>(object);
     if (masked) {
         clipRect = clip ? Intersect(*clip, quad.Bounds()) : quad.Bounds();
-        if (clipRect.w <= 0 || clipRect.h <= 0) return;  // clipped away entirely
+        if (clipRect.w <= 0 || clipRect.h <= 0) {  // clipped away entirely
+            if (grouped) target.EndGroup();
+            return;
+        }
         target.PushClip(clipRect);
         clip = &clipRect;
     }
@@ -217,6 +224,7 @@ void Canvas::DrawTree(const GameObject& object, const Transform2D& parentWorld, 
     }
     for (const auto& child : object.children()) DrawTree(*child, world, target, opacity, clip);
     if (masked) target.PopClip();
+    if (grouped) target.EndGroup();
 }
 
 Graphic* Canvas::Raycast(Vec2 screen) const {

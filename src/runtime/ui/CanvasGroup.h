@@ -10,6 +10,9 @@ class CanvasGroup : public Component {
     float alpha = 1.f;
     bool interactable = true;    // buttons below accept clicks
     bool blocksRaycasts = true;  // the subtree can be hit by the pointer at all
+    // While partly faded, the subtree is drawn as one picture with the opacity (a screen fading in or out)
+    // where the target can, rather than each picture faded on its own: cheaper on the software renderer.
+    bool fadesAsOne = false;
 
   protected:
     // Listed by the scene while live, for the layout pass.

@@ -316,3 +316,90 @@ TEST_F(RenderTest, FadingDrawsShowTheirOpacityEveryFrame) {
     EXPECT_EQ(renderer.stats().modulatedDraws, settled);
     EXPECT_TRUE(Near(screen.PixelAt(25, 25), {0.5f, 0, 0, 1}, 4 / 255.f));
 }
+
+// A screen fading is drawn as one picture laid over what is under it: where its pictures overlap, the lower
+// one does not show through, and the draws after it (a popup) keep their full colour.
+TEST_F(RenderTest, AGroupIsLaidOverAsOnePictureWithItsOpacity) {
+    const Sprite red = SolidSprite(kRed, "red"), white = SolidSprite(Color::White(), "white");
+    for (const float opacity : {0.02f, 0.3f, 0.5f, 0.98f}) {
+        // Several frames: the group's picture is made once and laid over again at each opacity.
+        for (int frame = 0; frame < 3; ++frame) {
+            Frame();
+            renderer.FillRect({0, 0, 200, 100}, kBlue);
+            ASSERT_TRUE(renderer.BeginGroup(opacity));
+            renderer.DrawSprite(white, {0, 0, 60, 50}, Color::White());
+            renderer.DrawSprite(red, {30, 0, 60, 50}, Color::White());           // over the white
+            renderer.DrawSprite(white, {100, 0, 40, 50}, kRed.WithAlpha(0.5f));  // translucent itself
+            renderer.EndGroup();
+            renderer.FillRect({150, 0, 50, 50}, Color::White());
+            const float s = opacity, half = opacity / 2;
+            EXPECT_TRUE(Near(screen.PixelAt(10, 25), {s, s, 1, 1})) << opacity;
+            EXPECT_TRUE(Near(screen.PixelAt(45, 25), {s, 0, 1 - s, 1})) << opacity;
+            EXPECT_TRUE(Near(screen.PixelAt(120, 25), {half, 0, 1 - half, 1})) << opacity;
+            EXPECT_TRUE(Near(screen.PixelAt(170, 25), Color::White())) << opacity;
+            EXPECT_TRUE(Near(screen.PixelAt(100, 75), kBlue)) << opacity;
+        }
+    }
+    // What the group draws is drawn again when it changes.
+    Frame();
+    renderer.FillRect({0, 0, 200, 100}, kBlue);
+    renderer.BeginGroup(0.5f);
+    renderer.DrawSprite(red, {0, 50, 60, 50}, Color::White());
+    renderer.EndGroup();
+    EXPECT_TRUE(Near(screen.PixelAt(10, 25), kBlue));
+    EXPECT_TRUE(Near(screen.PixelAt(10, 75), {0.5f, 0, 0.5f, 1}));
+}
+
+// The first and last frames of a fade look as the screens do without it: nearly faded out it is the frame
+// without the group, nearly faded in the group drawn plainly; wholly in or out there is no group at all.
+TEST_F(RenderTest, AGroupNearlyFadedLooksAsTheFrameWithoutTheFade) {
+    const Sprite red = SolidSprite(kRed, "red");
+    auto draw = [&](float opacity) {
+        Frame();
+        renderer.FillRect({0, 0, 200, 100}, kBlue);
+        const bool grouped = renderer.BeginGroup(opacity);
+        renderer.DrawSprite(red, {20, 20, 60, 60}, Color::White().WithAlpha(grouped ? 1.f : opacity));
+        renderer.DrawText("Level 1", {}, {80, 20, 120, 60},
+                          Color::White().WithAlpha(grouped ? 1.f : opacity));
+        if (grouped) renderer.EndGroup();
+        std::vector<Uint32> pixels;
+        const SDL_Surface& s = screen.Pixels();
+        for (int y = 0; y < s.h; ++y) pixels.insert(pixels.end(), PixelRow(s, y), PixelRow(s, y) + s.w);
+        return pixels;
+    };
+    EXPECT_FALSE(renderer.BeginGroup(1.f));
+    EXPECT_FALSE(renderer.BeginGroup(0.f));
+    const std::vector<Uint32> without = draw(0.f), whole = draw(1.f);
+    const std::vector<Uint32> first = draw(1 / 255.f), last = draw(254 / 255.f);
+    auto near = [](const std::vector<Uint32>& a, const std::vector<Uint32>& b) {
+        int worst = 0;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            for (int shift = 0; shift < 32; shift += 8)
+                worst = std::max(worst, std::abs(static_cast<int>((a[i] >> shift) & 255) -
+                                                 static_cast<int>((b[i] >> shift) & 255)));
+        return worst;
+    };
+    EXPECT_LE(near(first, without), 2);
+    EXPECT_LE(near(last, whole), 2);
+}
+
+// A cache holding less than a frame drops the oldest pictures; one made again looks as it did.
+TEST_F(RenderTest, APictureDroppedFromTheCacheAndMadeAgainLooksTheSame) {
+    renderer.SetCacheLimits(600, 60 * 50 * 4);  // one picture's worth
+    const Sprite halves = HalvesSprite(), red = SolidSprite(kRed, "red");
+    auto frame = [&](const Sprite& sprite) {
+        Frame();
+        renderer.DrawSprite(sprite, {10, 10, 60, 50}, Color::White(), 30);
+        std::vector<Uint32> pixels;
+        const SDL_Surface& s = screen.Pixels();
+        for (int y = 0; y < s.h; ++y) pixels.insert(pixels.end(), PixelRow(s, y), PixelRow(s, y) + s.w);
+        return pixels;
+    };
+    const std::vector<Uint32> first = frame(halves);
+    const auto made = renderer.stats().spriteRasters;
+    frame(red);
+    Frame();  // the halves' texture goes as the frame that drew the red ends
+    EXPECT_EQ(renderer.spriteCache().entryCount(), 1);
+    EXPECT_EQ(frame(halves), first);
+    EXPECT_EQ(renderer.stats().spriteRasters, made + 2);
+}
