@@ -45,12 +45,16 @@ inline Vec2 Lerp(Vec2 a, Vec2 b, float t) {
 inline float Lerp(float a, float b, float t) {
     return a + (b - a) * t;
 }
+// What a critically damped spring keeps of its offset after a step of x = omega * dt (close to e^-x).
+inline float SpringDecay(float x) {
+    return 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
+}
+
 // A critically damped spring towards `target`; `velocity` carries over between frames.
 inline float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
     smoothTime = std::max(0.0001f, smoothTime);
     const float omega = 2 / smoothTime;
-    const float x = omega * dt;
-    const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
+    const float decay = SpringDecay(omega * dt);
     const float change = current - target;
     const float temp = (velocity + omega * change) * dt;
     velocity = (velocity - omega * temp) * decay;
@@ -66,8 +70,7 @@ inline float SmoothDamp(float current, float target, float& velocity, float smoo
 inline Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float dt) {
     smoothTime = std::max(0.0001f, smoothTime);
     const float omega = 2.f / smoothTime;
-    const float x = omega * dt;
-    const float decay = 1.f / (1.f + x + 0.48f * x * x + 0.235f * x * x * x);
+    const float decay = SpringDecay(omega * dt);
     const Vec3 change = current - target;
     const Vec3 temp = (velocity + change * omega) * dt;
     velocity = (velocity - temp * omega) * decay;
