@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 #include "board/BoardGraph.h"
 #include "board/Printable.h"
@@ -35,16 +38,22 @@ std::string Cell(BoardGraph::Cell cell) {
 }
 
 // The board's size is read as a float, as the camera uses it: a number too large or too small for one is
-// as unusable as no number.
+// as unusable as no number. strtof, not from_chars: the browser's C++ library has no float from_chars; the
+// text is a plain decimal by then, which reads the same in the C locale the game keeps.
 float ReadSize(const LayoutLines::Line& line, const char* what, std::vector<LayoutFault>& faults) {
-    float value = 0;
     const std::string_view text = line.text;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    const bool read = IsDecimal(text) && error == std::errc() && end == text.data() + text.size();
-    if (read && std::isfinite(value) && value > 0) return value;
-    // Out of range with a non-zero whole part is too large; with none, too small to tell from 0.
-    const bool tooLarge = IsDecimal(text) && error == std::errc::result_out_of_range &&
-                          text.substr(0, text.find('.')).find_first_not_of('0') != std::string_view::npos;
+    const bool decimal = IsDecimal(text);
+    float value = 0;
+    bool overflow = false;
+    if (decimal) {
+        const std::string digits(text);
+        errno = 0;
+        value = std::strtof(digits.c_str(), nullptr);
+        // A tiny number comes back as 0 or a denormal, also with ERANGE; only infinity is out of reach.
+        overflow = errno == ERANGE && std::isinf(value);
+    }
+    if (decimal && !overflow && std::isfinite(value) && value > 0) return value;
+    const bool tooLarge = decimal && overflow;
     faults.push_back({line.fileLine, std::string(what) + " " + Quoted(text) +
                                          (tooLarge ? " is too large" : " is not a positive decimal number")});
     return 0;

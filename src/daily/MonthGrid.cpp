@@ -1,5 +1,7 @@
 #include "daily/MonthGrid.h"
 
+#include <algorithm>
+
 namespace tritile {
 
 using namespace std::chrono;

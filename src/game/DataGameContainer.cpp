@@ -59,7 +59,8 @@ void DataGameContainer::CreateLevel(Levels& levels, const std::string& path, Gam
     }
 
     // By number, not by name: the text named 10 comes after the one named 9.
-    std::ranges::sort(levels, {}, &LevelData::id);
+    // std::sort, as the browser's C++ library has no std::ranges::sort.
+    std::sort(levels.begin(), levels.end(), [](const auto& a, const auto& b) { return a->id < b->id; });
     for (std::size_t k = 0; k < levels.size(); ++k) {
         const int id = levels[k]->id;
         if (id == static_cast<int>(k)) continue;

@@ -5,7 +5,9 @@
 namespace tritile {
 
 void PendingWrites::Add(const std::string& key, const std::string& value) {
-    auto same = std::ranges::find(waiting_, key, &KeyValueStore::Entries::value_type::first);
+    // find_if, as the browser's C++ library has no std::ranges::find.
+    auto same =
+        std::find_if(waiting_.begin(), waiting_.end(), [&](const auto& entry) { return entry.first == key; });
     if (same != waiting_.end())
         same->second = value;
     else

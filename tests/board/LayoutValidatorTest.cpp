@@ -24,7 +24,9 @@ TEST(LayoutValidator, AcceptsValidTexts) {
         LayoutText({kRow, {}, {{1, 1}, {1, 3}, {3, 1}}}, "30"),
         "name\n7.5\n9\n1\n\n" + LayerLine(kRow) + "\n\n",  // blank lines among and after the layers
         "n\n8\n9\n3\n" + LayerLine(kRow) + "0000xyz\n",    // text past the grid is not read
-        LayoutText({{{0, 0}, {0, 2}, {2, 1}, {16, 15}, {17, 13}, {18, 0}}}),  // touching, not overlapping
+        "n\n340282346638528859811704183484516925440\n9\n3\n" + LayerLine(kRow),  // the largest float
+        "n\n8\n0." + std::string(40, '0') + "1\n3\n" + LayerLine(kRow),          // tiny, yet not 0
+        LayoutText({{{0, 0}, {0, 2}, {2, 1}, {16, 15}, {17, 13}, {18, 0}}}),     // touching, not overlapping
     };
     for (const std::string& text : texts) EXPECT_EQ(Describe(LayoutValidator::Check(text, kFaces)), "");
 }
@@ -60,6 +62,7 @@ TEST(LayoutValidator, ReportsEachFaultWithItsLine) {
         {"n\n1" + std::string(39, '0') + "\n9\n3\n" + row, 2,
          "board width \"1" + std::string(39, '0') + "\" is too large"},
         {"n\n8\n0." + std::string(60, '0') + "1\n3\n" + row, 3, "board height \"0.000"},
+        {"n\n340282356779733661637539395458142568448\n9\n3\n" + row, 2, "is too large"},  // rounds past it
         // A reader counting every line would take the name for the width.
         {"\nn\n8\n9\n3\n" + row, 1, "blank line"},
         {"n\n8\n\n9\n3\n" + row, 3, "blank line"},
