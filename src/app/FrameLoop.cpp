@@ -1,6 +1,9 @@
 #include "app/FrameLoop.h"
 
 #include <SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <cstdio>
 #include <optional>
@@ -106,12 +109,22 @@ int FrameLoop::Run() {
             Draw(lastFrame);
         if (lastFrame) s_.app->Quit();
 
+        Uint32 waitMs = 0;
+        bool wait = false;
         if (!headless) {
             // Vsync paces the accelerated window; the software one waits for the next frame itself.
             const double budget = 1.0 / s_.app->targetFrameRate();
             const double spent = (SDL_GetPerformanceCounter() - now) * tick;
-            if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000));
+            wait = spent < budget;
+            if (wait) waitMs = static_cast<Uint32>((budget - spent) * 1000);
         }
+#ifdef __EMSCRIPTEN__
+        // A page draws and takes input only while the game sleeps (the browser build's ASYNCIFY): every
+        // frame does, a late or headless one too.
+        emscripten_sleep(waitMs);
+#else
+        if (wait) SDL_Delay(waitMs);
+#endif
     }
     if (pauseSubscription) s_.app->OnPause().Unsubscribe(pauseSubscription);
     if (!options.screenshot.empty() && !screenshotSaved_) {

@@ -25,10 +25,14 @@ namespace tritile {
 namespace {
 
 bool HasDisplay() {
+#ifdef __EMSCRIPTEN__
+    return true;  // a page always has its canvas
+#else
     const char* driver = std::getenv("SDL_VIDEODRIVER");
     if (driver && std::string(driver) != "x11" && std::string(driver) != "wayland")
         return std::string(driver) != "dummy";
     return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+#endif
 }
 
 // The sounds are made at build time; an assets folder may bring its own.
