@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# scripts/web-test.sh [SITE] [PNG]: the browser build (scripts/web.sh's site, default build-web/site) plays a
-# level in headless Chromium, served from this machine; fails unless the bot wins it. PNG, if given, is a
-# picture of the page at the end.
+# scripts/web-test.sh [SITE] [PNG]: the browser build (scripts/web.sh's site, default build-web/site) in
+# headless Chromium, served from this machine. The page is opened twice in one browser profile; each time the
+# bot must win a level, and the second time the next one, which the page knows only from the save it kept in
+# the browser. PNG, if given, is a picture of the page at the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 site=$(realpath "${1:-build-web/site}")
@@ -18,4 +19,4 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 python3 scripts/web-play.py "http://127.0.0.1:$port/tritile.html?autoplay=1&seed=1&size=540x960" \
-  ${shot:+--screenshot "$shot"}
+  --visits 2 ${shot:+--screenshot "$shot"}

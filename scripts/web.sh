@@ -15,7 +15,7 @@ jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 [ "$jobs" -gt 4 ] && jobs=4
 
 # Emscripten and the host tools: make for the libraries, dpkg-dev to unpack the sources, tcl for SQLite's
-# single-file source, python3 for the test's server; the native build's own packages besides.
+# single-file source, python3 for Emscripten itself; the native build's own packages besides.
 bash scripts/setup.sh emscripten cmake make pkg-config dpkg-dev tcl python3
 bash scripts/setup.sh
 
