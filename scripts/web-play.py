@@ -131,6 +131,7 @@ def main():
     parser.add_argument("--levels", type=int, default=1, help="result lines to wait for")
     parser.add_argument("--console", action="store_true", help="print every line of the page's console")
     parser.add_argument("--visits", type=int, default=1, help="times the page is opened")
+    parser.add_argument("--viewport", default="540x960", help="the page's size, WIDTHxHEIGHT")
     options = parser.parse_args()
 
     browser = shutil.which("chromium") or shutil.which("chromium-browser")
@@ -161,7 +162,9 @@ def main():
         tools.call("Runtime.enable")
         tools.call("Page.enable")
         # The page's size, not the window's, which loses some to the browser's own frame.
-        tools.call("Emulation.setDeviceMetricsOverride", width=540, height=960, deviceScaleFactor=1, mobile=False)
+        width, height = (int(n) for n in options.viewport.split("x"))
+        tools.call("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=1,
+                   mobile=False)
 
         results = []
         for visit in range(options.visits):
