@@ -46,7 +46,6 @@ constexpr Vec2 kPlaySize{560, 150};
 
 constexpr Color kLocked = Color::Hex(0xa3acb6);
 constexpr Color kToday = palette::kTeal;
-constexpr Color kSelected = Color::Hex(0xf0862a);
 
 GameObject* MonthArrow(GameObject& column, CalendarScreen& screen, const char* name, float x, bool next) {
     Button* button = MakeIconButton(column, name, {0.5f, 0.5f}, 104, {x, kMonthRowY},
