@@ -1,0 +1,65 @@
+// The back key on the shipped layout pressed as an impatient player presses it: again before what the last
+// press started has played out.
+#include <gtest/gtest.h>
+
+#include "WholeGame.h"
+#include "board/PlayingManager.h"
+#include "board/TileObj.h"
+#include "game/GameManager.h"
+#include "ui/Popup.h"
+#include "ui/PopupManager.h"
+#include "ui/ScreenManager.h"
+
+namespace tritile::test {
+namespace {
+
+struct BackKey : ::testing::Test {
+    WholeGame whole{0};
+    GameManager& game = *GameManager::Instance(whole.scene);
+    PlayingManager& playing = *PlayingManager::Instance(whole.scene);
+    PopupManager& popups = *PopupManager::Instance(whole.scene);
+
+    BackKey() { EXPECT_TRUE(whole.CloseDailyBonus()); }
+
+    // Campaign level 4, past the guided first level and the boosters' introductions.
+    void Play() {
+        DataInGame& record = game.GetDataInGame();
+        record.tutorial = false;
+        record.tipsBoosterUndo = record.tipsBoosterHint = record.tipsBoosterShuffle = true;
+        whole.Wait(0.1f);
+        game.SetGameMode(GameMode::NORMAL);
+        game.SetupGame(3);
+        ScreenManager::Instance(whole.scene)->Show("game");
+        whole.Wait(6);
+    }
+    std::string TopPopup() const { return popups.IsPopupOpen() ? popups.LastPopupOpen() : ""; }
+};
+
+// Pressed again while the settings fade out, the back key opens them again: they stay on display as long
+// as the game counts them open, and so never leave a board that takes no tap under nothing.
+TEST_F(BackKey, PressedAgainWhileTheSettingsLeaveOpensThemWhole) {
+    Play();
+    Popup& setting = *popups.GetPopupById("setting");
+    whole.BackKey();
+    whole.Wait(1);
+    ASSERT_EQ(TopPopup(), "setting");
+    whole.BackKey();
+    whole.Wait(0.1f);
+    ASSERT_EQ(TopPopup(), "");
+    whole.BackKey();
+    whole.Wait(1);
+    EXPECT_EQ(TopPopup(), "setting");
+    EXPECT_TRUE(setting.isShowing);
+    EXPECT_TRUE(setting.gameObject()->activeSelf()) << "listed open but gone from the screen";
+    whole.BackKey();
+    whole.Wait(1);
+    EXPECT_EQ(TopPopup(), "");
+    TileObj* tile = AutoPlayer::Choose(whole.scene);
+    ASSERT_NE(tile, nullptr);
+    whole.Tap(whole.scene.mainCamera()->WorldToScreenPoint(tile->gameObject()->position()));
+    whole.Wait(0.5f);
+    EXPECT_EQ(playing.tilesSelected.size(), 1u) << "the board takes taps again";
+}
+
+}  // namespace
+}  // namespace tritile::test
