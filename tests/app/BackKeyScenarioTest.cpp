@@ -79,5 +79,28 @@ TEST_F(BackKey, ClosesTheSettingsThePauseButtonOpenedInTheGuidedFirstLevel) {
     EXPECT_TRUE(game.TutorialMode()) << "the guide goes on";
 }
 
+// On the level select and the themes, both with the gold display, the back key first closes the free-gold
+// offer that display opened, as it does over the menu and the calendar; the next press leaves for the menu.
+TEST_F(BackKey, ClosesThePopupOverTheLevelSelectAndTheThemesBeforeLeavingThem) {
+    ScreenManager& screens = *ScreenManager::Instance(whole.scene);
+    for (const char* button : {"Levels", "Themes"}) {
+        SCOPED_TRACE(button);
+        ASSERT_TRUE(whole.TapButton(button));
+        whole.Wait(1);
+        const std::string screen = screens.CurrentScreenId();
+        ASSERT_NE(screen, "menu");
+        ASSERT_TRUE(whole.TapButton("Gold"));
+        whole.Wait(1);
+        ASSERT_TRUE(popups.IsPopupOpen());
+        whole.BackKey();
+        whole.Wait(1);
+        EXPECT_FALSE(popups.IsPopupOpen());
+        EXPECT_EQ(screens.CurrentScreenId(), screen);
+        whole.BackKey();
+        whole.Wait(1);
+        EXPECT_EQ(screens.CurrentScreenId(), "menu");
+    }
+}
+
 }  // namespace
 }  // namespace tritile::test
