@@ -102,24 +102,30 @@ TEST_F(BackKey, ClosesThePopupOverTheLevelSelectAndTheThemesBeforeLeavingThem) {
     }
 }
 
-// The pause button pressed in the moment between the last match and the result: the result takes the
-// settings' place, and once it is left by Next no settings stay on display over the next level.
-TEST_F(BackKey, NoSettingsOutliveTheResultThatOpenedOverThem) {
-    Play();
-    Popup& setting = *popups.GetPopupById("setting");
-    ASSERT_TRUE(whole.PlayUntil([&] { return playing.tilesOnLevel.empty(); }, 120));
-    if (whole.scene.input().pointerHeld()) {
-        whole.scene.input().BeginFrame();
-        whole.scene.input().PointerUp(whole.scene.input().pointerPosition());
-        whole.scene.Step(1 / 60.f);
+// The pause button or the gold display pressed in the moment between the last match and the result: the
+// result takes the place of what they opened, and once it is left by Next nothing stays on display over the
+// next level.
+TEST_F(BackKey, NothingOpenedAfterTheLastMatchOutlivesTheResult) {
+    for (const char* button : {"Pause", "Gold"}) {
+        SCOPED_TRACE(button);
+        Play();
+        ASSERT_TRUE(whole.PlayUntil([&] { return playing.tilesOnLevel.empty(); }, 120));
+        if (whole.scene.input().pointerHeld()) {
+            whole.scene.input().BeginFrame();
+            whole.scene.input().PointerUp(whole.scene.input().pointerPosition());
+            whole.scene.Step(1 / 60.f);
+        }
+        ASSERT_TRUE(whole.TapButton(button));
+        ASSERT_TRUE(whole.PlayUntil([&] { return TopPopup() == "result"; }, 5));
+        whole.Wait(4);
+        ASSERT_TRUE(whole.TapButton("Next"));
+        whole.Wait(6);
+        EXPECT_EQ(TopPopup(), "");
+        for (const char* id : {"setting", "freegold"})
+            EXPECT_FALSE(popups.GetPopupById(id)->isShowing) << id << " still on display, listed or not";
+        ScreenManager::Instance(whole.scene)->Show("menu");
+        whole.Wait(1);
     }
-    ASSERT_TRUE(whole.TapButton("Pause"));
-    ASSERT_TRUE(whole.PlayUntil([&] { return TopPopup() == "result"; }, 5));
-    whole.Wait(4);
-    ASSERT_TRUE(whole.TapButton("Next"));
-    whole.Wait(6);
-    EXPECT_EQ(TopPopup(), "");
-    EXPECT_FALSE(setting.isShowing) << "the settings still on display, listed or not";
 }
 
 }  // namespace
