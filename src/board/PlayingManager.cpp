@@ -451,8 +451,10 @@ void PlayingManager::SecondChance() {
         PlaySound("secondchance");
         if (PopupManager* popups = PopupManager::Instance(scene())) popups->Show("secondchance");
     });
-    // Input stays blocked until the popup's outcome clears it.
+    // Input stays blocked until the popup's outcome clears it; the boosters too, or an undo pressed while the
+    // offer is on its way would empty a slot of the tray the offer is about.
     if (game) game->IsPlayingAnimation = true;
+    if (auto* boosters = RegisteredInterface<BoosterButtons>(scene())) boosters->VisibleButtons(false);
     IsGameOver = false;
 }
 

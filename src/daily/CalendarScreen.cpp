@@ -81,13 +81,15 @@ void CalendarScreen::Hide(bool back, bool immediate) {
 }
 
 void CalendarScreen::Back() {
+    PopupManager* popups = PopupManager::Instance(scene());
+    // Closing a popup over the calendar leaves it as it was: a win still playing out goes on to its reward.
+    if (popups && popups->IsPopupOpen()) {
+        popups->Hide(false);
+        return;
+    }
     log().Info("Failse Win Game 1");
     if (GameManager* game = Game()) game->IsWinDaily = false;
-    PopupManager* popups = PopupManager::Instance(scene());
-    if (popups && popups->IsPopupOpen())
-        popups->Hide(false);
-    else if (ScreenManager* screens = ScreenManager::Instance(scene()))
-        screens->Show("menu");
+    if (ScreenManager* screens = ScreenManager::Instance(scene())) screens->Show("menu");
     StopTasks();
 }
 

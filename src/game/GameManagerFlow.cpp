@@ -200,11 +200,16 @@ void GameManager::ResultGame(bool gameOver) {
         }
     }
     data[1] = currentLevelData->levelStats.bestTime;
-    // Without its popup the result has no way on; Show names a missing "result" itself.
-    if (PopupManager* popups = PopupManager::Instance(scene()))
+    // Without its popup the result has no way on; Show names a missing "result" itself. What the pause button
+    // or the gold display opened after the level was decided gives way to it: the next level's deal forgets
+    // the open list, and it would stay on display over that board.
+    if (PopupManager* popups = PopupManager::Instance(scene())) {
+        for (const char* opened : {"freegold", "language", "setting"})
+            if (popups->IsPopupOpen() && popups->LastPopupOpen() == opened) popups->Hide(false);
         popups->Show("result", {data[0], data[1], data[2]});
-    else
+    } else {
         log().Error("[GameManager] No popup manager to show the result");
+    }
     ResultRecorded.Raise(data);
 }
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "game/CappedSum.h"
 #include "game/PlayStatistics.h"
 
 namespace tritile {
@@ -18,7 +19,10 @@ struct SaveStatistics {
     int dailyDaysWon = 0;
     PlayStatistics kept;  // boosters used and days played
 
-    int BoostersUsed() const { return kept.boostersUndo + kept.boostersHint + kept.boostersShuffle; }
+    // Each count may be at the top of an int (an edited save imports so), so the sum stops there too.
+    int BoostersUsed() const {
+        return CappedSum(CappedSum(kept.boostersUndo, kept.boostersHint), kept.boostersShuffle);
+    }
 
     // From every entry of a store; entries that do not read count as nothing.
     static SaveStatistics Of(const std::map<std::string, std::string>& entries);

@@ -11,6 +11,14 @@ namespace tritile {
 
 void Popup::Show(const PopupData& inData, PopupClosed closed, const PopupAction& action) {
     callback = std::move(closed);
+    if (leaving_) {
+        // Opened again while it fades out: the open list names it once more, so it must not vanish at the
+        // fade's end. The fade stops where it is and the entrance plays from the start.
+        for (UIAnimation* fade : gameObject()->GetComponents<UIAnimation>())
+            if (fade->type == UIAnimation::Type::Alpha) fade->Stop();
+        leaving_ = false;
+        isShowing = false;
+    }
     if (isShowing || isPlayingAnimation) return;
     isShowing = true;
     isPlayingAnimation = true;
@@ -109,12 +117,14 @@ void Popup::Hide(bool cancelled, const PopupData& outData, bool visibleObject) {
     if (isPlayingAnimation) FinishEntrance();
     if (callback) callback(cancelled, outData);
     CG()->interactable = false;  // a second tap on a button while it fades out would act twice
+    leaving_ = true;
     if (PopupManager* manager = PopupManager::Instance(scene())) manager->RemovePopupOpen(this);
 
     UIAnimation* fade = UIAnimation::Alpha(*gameObject(), 1, 0, animDuration);
     fade->style = UIAnimation::Style::EaseOut;
     Run(*fade, [this, visibleObject](GameObject* object) {
         object->SetActive(visibleObject);
+        leaving_ = false;
         isShowing = false;
         isPlayingAnimation = false;
     });

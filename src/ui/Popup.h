@@ -6,7 +6,8 @@
 // A popup is hidden (object inactive), entering (isShowing and isPlayingAnimation), shown (isShowing) or
 // leaving (isShowing, exit fade running). Closing it while it enters first plays the entrance to its end:
 // a button pressed then takes effect, rather than leaving the popup on screen off the open list. While it
-// leaves, its buttons no longer take taps.
+// leaves, its buttons no longer take taps; opened again then, it enters again rather than vanish while
+// listed.
 //
 // OnShowing and Hide are overloaded: a popup that overrides one form adds `using Popup::OnShowing;` (or
 // Hide) to keep the others callable on it.
@@ -74,6 +75,7 @@ class Popup : public UIHandler {
     void DoMoveAnim(float rangeX, float rangeY);
 
   private:
+    bool leaving_ = false;  // its exit fade runs
     // Starts an animation of this popup, `finished` being its only finish callback.
     void Run(UIAnimation& animation, std::function<void(GameObject*)> finished = {});
 };

@@ -190,6 +190,36 @@ TEST_F(Boosters, TwoIntroductionsDueTogetherComeOneAtATime) {
     EXPECT_FALSE(boosters.hintInfors[2].tutorial->gameObject()->activeSelf());
 }
 
+// Once the tray is full the level is decided: the offer (or, with no video, the loss) follows, and a booster
+// pressed before it shows neither acts nor costs anything.
+TEST_F(Boosters, NoneActsOnceTheTrayIsFull) {
+    for (const bool videoReady : {true, false})
+        for (const char* name : {"Undo", "Hint", "Shuffle"}) {
+            SCOPED_TRACE(std::string(name) + (videoReady ? ", the offer" : ", the loss"));
+            DataInGame& record = game.GetDataInGame();
+            record.tipsBoosterUndo = record.tipsBoosterHint = record.tipsBoosterShuffle = true;
+            record.boosterUndo = record.boosterHint = record.boosterShuffle = 1;
+            Play(10);
+            whole.ads.SetRewardedReady(videoReady);
+            whole.bot.playToLose = true;
+            ASSERT_TRUE(whole.PlayUntil(
+                [&] { return Live() == static_cast<std::size_t>(playing.maxSlotCheck); }, 120));
+            if (whole.scene.input().pointerHeld()) {
+                whole.scene.input().BeginFrame();
+                whole.scene.input().PointerUp(whole.scene.input().pointerPosition());
+                whole.scene.Step(1 / 60.f);
+            }
+            whole.TapButton(name);
+            whole.Wait(3);
+            EXPECT_EQ(record.boosterUndo + record.boosterHint + record.boosterShuffle, 3);
+            EXPECT_EQ(Live(), static_cast<std::size_t>(playing.maxSlotCheck));
+            EXPECT_TRUE(Open(videoReady ? "secondchance" : "result"));
+            PopupManager::Instance(whole.scene)->ClearPopup();
+            ScreenManager::Instance(whole.scene)->Show("menu");
+            whole.Wait(1);
+        }
+}
+
 TEST_F(Boosters, AWatchedVideoTakesThreeTilesBackAndDealsTheBoardAnew) {
     Unlocked(0, 0);
     Play(3);

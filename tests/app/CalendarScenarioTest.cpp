@@ -15,6 +15,7 @@
 #include "runtime/platform/Json.h"
 #include "runtime/ui/CanvasGroup.h"
 #include "runtime/ui/Text.h"
+#include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
 
 namespace tritile::test {
@@ -146,6 +147,14 @@ DataInGame OpenedChallenge() {
     return player;
 }
 
+// That player with four days of March won: the next win reaches the first threshold.
+KeyValueStore::Entries FourDaysOfMarchWon() {
+    KeyValueStore::Entries saved{{GameManager::kDataInGameKey, ToJsonText(OpenedChallenge())}};
+    for (const char* key : {"01-03-2024", "02-03-2024", "03-03-2024", "04-03-2024"})
+        saved.push_back({key, ToJsonText(CalendarItemData{true, 0})});
+    return saved;
+}
+
 // A lost day goes back to the calendar by Home, still open and keeping the level its first play drew; the
 // next play of it plays that level again.
 TEST(CalendarScenario, ALostDayKeepsItsLevelAndIsPlayedAgainFromTheCalendar) {
@@ -176,10 +185,7 @@ TEST(CalendarScenario, ALostDayKeepsItsLevelAndIsPlayedAgainFromTheCalendar) {
 // Four days of March already won and the challenge open: the win of 15 March makes five, the first
 // threshold, and grants its gold once; the win of 14 March makes six and grants nothing.
 TEST(CalendarScenario, AThresholdReachedExactlyGrantsOnceAndALaterWinPastItGrantsNothing) {
-    KeyValueStore::Entries saved{{GameManager::kDataInGameKey, ToJsonText(OpenedChallenge())}};
-    for (const char* key : {"01-03-2024", "02-03-2024", "03-03-2024", "04-03-2024"})
-        saved.push_back({key, ToJsonText(CalendarItemData{true, 0})});
-    DailyRun run(20, saved);
+    DailyRun run(20, FourDaysOfMarchWon());
     int goldBefore = -1, goldAfter = -1;
     ASSERT_TRUE(run.PlayUntilWon("15-03-2024", 1200)) << run.whole.lines.back();
     run.BackToTheCalendar();  // 15 March won: the track moves on to 5/31 and the first marker ticks
@@ -214,10 +220,7 @@ namespace {
 TEST(CalendarScenario, LeavingTheCalendarDuringTheWinForgetsTheWinAndItsReward) {
     for (const bool backKey : {true, false}) {
         SCOPED_TRACE(backKey ? "the back key" : "the header's back button");
-        KeyValueStore::Entries saved{{GameManager::kDataInGameKey, ToJsonText(OpenedChallenge())}};
-        for (const char* key : {"01-03-2024", "02-03-2024", "03-03-2024", "04-03-2024"})
-            saved.push_back({key, ToJsonText(CalendarItemData{true, 0})});
-        DailyRun run(20, saved);
+        DailyRun run(20, FourDaysOfMarchWon());
         ASSERT_TRUE(run.PlayUntilWon("15-03-2024", 1200)) << run.whole.lines.back();
         ASSERT_TRUE(run.whole.TapButton("Next"));
         run.whole.Wait(0.4f);
@@ -243,6 +246,29 @@ TEST(CalendarScenario, LeavingTheCalendarDuringTheWinForgetsTheWinAndItsReward) 
         run.whole.Wait(3);
         EXPECT_EQ(run.game.GetDataInGame().gold, gold);
     }
+}
+
+// A popup opened over the calendar during the win (the free gold, from the gold display) and closed by the
+// back key leaves the calendar where it was: the track still moves on, the reward is granted and Play comes
+// back.
+TEST(CalendarScenario, APopupClosedByTheBackKeyDuringTheWinLeavesTheWinToPlayOut) {
+    DailyRun run(20, FourDaysOfMarchWon());
+    ASSERT_TRUE(run.PlayUntilWon("15-03-2024", 1200)) << run.whole.lines.back();
+    ASSERT_TRUE(run.whole.TapButton("Next"));
+    run.whole.Wait(0.4f);
+    ASSERT_TRUE(run.OnCalendar());
+    ASSERT_TRUE(run.whole.TapButton("Gold"));
+    run.whole.Wait(0.5f);
+    PopupManager& popups = *PopupManager::Instance(run.whole.scene);
+    ASSERT_TRUE(popups.IsPopupOpen());
+    const int gold = run.game.GetDataInGame().gold;
+    run.whole.BackKey();
+    EXPECT_FALSE(popups.IsPopupOpen());
+    run.whole.Wait(5);
+    EXPECT_TRUE(run.OnCalendar());
+    EXPECT_EQ(run.calendar.processText.get()->text, "5/31");
+    EXPECT_EQ(run.game.GetDataInGame().gold - gold, run.game.GOLD_REWARD_DAILY[0]);
+    EXPECT_TRUE(run.PlayShown());
 }
 
 // On the 1st of a month, once today is won, the day before it lies in the month before: the bot turns back

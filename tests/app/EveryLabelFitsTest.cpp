@@ -17,6 +17,7 @@
 #include "game/BoosterManager.h"
 #include "game/GameManager.h"
 #include "popups/SaveFilePopup.h"
+#include "popups/StatisticsPopup.h"
 #include "runtime/render/FontLibrary.h"
 #include "runtime/render/SdlContext.h"
 #include "runtime/render/SdlError.h"
@@ -90,6 +91,43 @@ TEST_P(EveryLabel, ReadsWholeOnEveryScreenAndPopupInEveryLanguage) {
                 Check(tongue + ", over " + under + ", popup " + what);
             });
         }
+    }
+}
+
+// Every level won slowly, one a second faster, boosters and days counted to the top of their range (an
+// edited save imports so).
+KeyValueStore::Entries LongestFigures() {
+    KeyValueStore::Entries entries = {
+        {"DataInGame", R"({"gold":1250,"lastLevel":199,"tutorial":false})"},
+        {"Statistics", R"({"boostersUndo":2147483647,"boostersHint":2147483647,"boostersShuffle":2147483647,)"
+                       R"("daysPlayed":2147483647,"lastDayPlayed":"24-12-2026","daysRun":2147483647,)"
+                       R"("longestDaysRun":2147483647})"}};
+    for (int level = 1; level <= 200; ++level)
+        entries.emplace_back(
+            "Level_" + std::to_string(level),
+            R"({"star":3,"bestTime":)" + std::to_string(level == 187 ? 725 : 726) + R"(,"isComplete":true})");
+    return entries;
+}
+
+// The statistics page with the largest figures a save holds: each reads whole, and none has wrapped round.
+TEST_P(EveryLabel, TheStatisticsLargestFiguresReadWholeInEveryLanguage) {
+    const Vec2 size{static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)};
+    whole = std::make_unique<WholeGame>(0, std::nullopt, false, LongestFigures(), size, fonts.get());
+    whole->Wait(1.5f);
+    whole->CloseDailyBonus();
+    GameManager& game = *GameManager::Instance(whole->scene);
+    PopupManager& popups = *PopupManager::Instance(whole->scene);
+    auto& page = *static_cast<StatisticsPopup*>(popups.GetPopupById("statistics"));
+    for (int language = 0; language < static_cast<int>(game.languageDataList.size()); ++language) {
+        game.UpdateLanguage(language);
+        popups.Show("statistics");
+        whole->Wait(0.7f);
+        EXPECT_EQ(page.values[StatisticsPopup::BoostersUsed].get()->text, "2147483647");
+        EXPECT_EQ(page.values[StatisticsPopup::BestTimes].get()->text, "40:19:59");
+        Check(game.languageDataList[static_cast<std::size_t>(language)].name + ", statistics");
+        page.Hide(false);
+        popups.ClearPopup();
+        whole->Wait(0.5f);
     }
 }
 

@@ -183,3 +183,34 @@ TEST(Popup, OpeningAgainWhileShowingOnlyReplacesTheCallback) {
     EXPECT_EQ(p.actions, 1);
     EXPECT_EQ(p.CG()->alpha, alpha);  // its entrance goes on
 }
+
+// Opened again while it fades out (a second press of the back key on the board), it comes back whole: it
+// stays on display as long as the open list names it, with its entrance played again and its new data.
+TEST(Popup, OpeningAgainWhileItLeavesShowsItAgain) {
+    for (const AnimType type :
+         {AnimType::Fade, AnimType::Zoom, AnimType::LeftToRight, AnimType::BottomToTop}) {
+        PopupFixture f;
+        TestPopup& p = f.Get("setting");
+        p.animType = type;
+        f.Open("setting");
+        p.Hide(false);
+        f.scene.Advance(p.animDuration / 2);
+        ASSERT_TRUE(p.isShowing);  // leaving
+        int closed = 0;
+        f.manager->Show("setting", {2}, [&](bool, const PopupData&) { ++closed; });
+        f.Settle();
+        const int shown = static_cast<int>(type);
+        EXPECT_TRUE(p.isShowing) << shown;
+        EXPECT_TRUE(p.gameObject()->activeSelf()) << shown;
+        EXPECT_EQ(p.CG()->alpha, 1) << shown;
+        EXPECT_TRUE(p.CG()->interactable) << shown;
+        ASSERT_FALSE(p.shownWith.empty());
+        EXPECT_EQ(std::any_cast<int>(p.shownWith[0]), 2) << shown;
+        EXPECT_EQ(f.OpenIds(), (std::vector<std::string>{"setting"})) << shown;
+        p.closeButton->Click();
+        f.Settle();
+        EXPECT_EQ(closed, 1) << shown;
+        EXPECT_FALSE(p.isShowing) << shown;
+        EXPECT_TRUE(f.OpenIds().empty()) << shown;
+    }
+}

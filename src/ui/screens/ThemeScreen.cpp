@@ -4,6 +4,7 @@
 #include "game/GameManager.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/ui/ScrollRect.h"
+#include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
 #include "ui/screens/ThemeItem.h"
 
@@ -31,6 +32,11 @@ void ThemeScreen::Show(bool back, bool immediate) {
 }
 
 void ThemeScreen::Back() {
+    // The free-gold offer the gold display opened closes first, as it does over the level select.
+    if (PopupManager* popups = PopupManager::Instance(scene()); popups && popups->IsPopupOpen()) {
+        popups->Hide(false);
+        return;
+    }
     if (ScreenManager* screens = ScreenManager::Instance(scene())) screens->Show("menu");
 }
 
