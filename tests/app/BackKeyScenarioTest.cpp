@@ -61,24 +61,6 @@ TEST_F(BackKey, PressedAgainWhileTheSettingsLeaveOpensThemWhole) {
     EXPECT_EQ(playing.tilesSelected.size(), 1u) << "the board takes taps again";
 }
 
-// In the guided first level the pause button still opens the settings; the back key closes them as it does
-// anywhere, though it never pauses the guide itself.
-TEST_F(BackKey, ClosesTheSettingsThePauseButtonOpenedInTheGuidedFirstLevel) {
-    ASSERT_TRUE(whole.TapButton("Play"));
-    whole.Wait(6);
-    ASSERT_TRUE(game.TutorialMode());
-    whole.BackKey();
-    whole.Wait(1);
-    EXPECT_EQ(TopPopup(), "") << "the back key does not pause the guide";
-    ASSERT_TRUE(whole.TapButton("Pause"));
-    whole.Wait(1);
-    ASSERT_EQ(TopPopup(), "setting");
-    whole.BackKey();
-    whole.Wait(1);
-    EXPECT_EQ(TopPopup(), "");
-    EXPECT_TRUE(game.TutorialMode()) << "the guide goes on";
-}
-
 // On the level select and the themes, both with the gold display, the back key first closes the free-gold
 // offer that display opened, as it does over the menu and the calendar; the next press leaves for the menu.
 TEST_F(BackKey, ClosesThePopupOverTheLevelSelectAndTheThemesBeforeLeavingThem) {

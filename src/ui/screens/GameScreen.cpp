@@ -40,14 +40,11 @@ void GameScreen::Hide(bool back, bool immediate) {
 
 void GameScreen::Back() {
     GameManager* game = GameManager::Instance(scene());
+    if (game && (game->TutorialMode() || game->IsPlayingAnimation)) return;
     PopupManager* popups = PopupManager::Instance(scene());
     if (!popups) return;
-    // A popup the pause button opened during the guide or the deal closes as it always does; only the
-    // pause itself waits for the guide and the board to be done.
     if (popups->IsPopupOpen()) {
         popups->Hide(false);
-    } else if (game && (game->TutorialMode() || game->IsPlayingAnimation)) {
-        return;
     } else if (popups->GetPopupById("setting")) {
         popups->Show("setting");
     } else {

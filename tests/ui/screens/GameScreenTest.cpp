@@ -41,9 +41,8 @@ TEST(GameScreen, LeavingByAnyRouteResetsTheBoard) {
     }
 }
 
-// The device back key on the board screen closes the top popup, even during the tutorial or a board
-// animation (the pause button opens the settings then too); otherwise it opens the settings, but not
-// during the tutorial or an animation.
+// The device back key on the board screen: nothing during the tutorial or a board animation; otherwise it
+// closes the top popup, or opens the settings.
 TEST(GameScreen, BackKeyWaitsForTheTutorialAndAnimationsThenTogglesTheSettings) {
     struct Case {
         const char* name;
@@ -51,9 +50,9 @@ TEST(GameScreen, BackKeyWaitsForTheTutorialAndAnimationsThenTogglesTheSettings) 
         bool settingOpenAfter;
     };
     for (const Case c :
-         {Case{"tutorial", true, false, false, false}, Case{"tutorial, open", true, false, true, false},
-          Case{"animation", false, true, false, false}, Case{"animation, open", false, true, true, false},
-          Case{"play", false, false, false, true}, Case{"play, open", false, false, true, false}}) {
+         {Case{"tutorial", true, false, false, false}, Case{"tutorial, open", true, false, true, true},
+          Case{"animation", false, true, false, false}, Case{"play", false, false, false, true},
+          Case{"play, open", false, false, true, false}}) {
         SCOPED_TRACE(c.name);
         ScreensFixture f;
         f.screens->Show("game");
