@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config
-  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libpng-dev
   libsqlite3-dev nlohmann-json3-dev vorbis-tools
   fonts-noto-core fonts-noto-color-emoji
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -10,6 +10,7 @@
 #include "app/ProgramServices.h"
 #include "app/RunScene.h"
 #include "app/SaveCommand.h"
+#include "runtime/platform/HeapPolicy.h"
 #include "runtime/render/SdlError.h"
 
 namespace fs = std::filesystem;
@@ -31,6 +32,7 @@ std::string ResolveAssetsDir(const std::string& given, const std::string& execut
 }
 
 int GameApp::Main(int argc, char** argv) {
+    ReturnLargeBlocksWhenFreed();
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     auto options = CommandLine::Parse(args, error);

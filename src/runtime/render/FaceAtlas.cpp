@@ -1,13 +1,12 @@
 #include "runtime/render/FaceAtlas.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "runtime/render/PngFile.h"
 #include "runtime/render/SdlError.h"
 #include "runtime/render/SurfaceOps.h"
 
@@ -52,9 +51,7 @@ FaceAtlas FaceAtlas::Load(const std::string& folder) {
     const std::string picture = (fs::path(folder) / kPicture).string();
     const std::string index = (fs::path(folder) / kIndex).string();
     FaceAtlas atlas;
-    SurfacePtr loaded(IMG_Load(picture.c_str()));
-    if (!loaded) ThrowSdlError("cannot read the face atlas " + picture);
-    atlas.pixels_ = ConvertSurface(*loaded);
+    atlas.pixels_ = ReadPng(picture);
 
     std::ifstream in(index);
     if (!in) throw SdlError("cannot read the face atlas index " + index);
@@ -94,7 +91,7 @@ void FaceAtlas::Write(const std::string& folder, const std::vector<std::pair<std
     std::error_code ec;
     fs::create_directories(folder, ec);
     const std::string picture = (fs::path(folder) / kPicture).string();
-    if (IMG_SavePNG(sheet.get(), picture.c_str()) != 0) ThrowSdlError("cannot write " + picture);
+    WritePng(*sheet, picture);
     std::ofstream out(fs::path(folder) / kIndex);
     out << index.str();
     if (!out) throw SdlError("cannot write " + (fs::path(folder) / kIndex).string());
@@ -103,11 +100,7 @@ void FaceAtlas::Write(const std::string& folder, const std::vector<std::pair<std
 Sprite FaceAtlas::Face(std::string_view face) const {
     const auto cell = cells_.find(face);
     if (cell == cells_.end()) throw SdlError("the face atlas has no " + std::string(face));
-    const SDL_Rect& from = cell->second;
-    SurfacePtr square = CreateSurface(from.w, from.h);
-    for (int y = 0; y < from.h; ++y)
-        std::copy_n(PixelRow(*pixels_, from.y + y) + from.x, from.w, PixelRow(*square, y));
-    return Sprite::FromSurface("emoji:" + std::string(face), std::move(square));
+    return Sprite::FromSheet("emoji:" + std::string(face), pixels_, cell->second);
 }
 
 }  // namespace tritile

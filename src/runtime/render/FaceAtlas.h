@@ -3,6 +3,7 @@
 // where each face lies: the game ships this instead of the 11 MB font. A face comes out exactly as
 // EmojiSprite drew it from the font (trimmed, centred on a square).
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -31,7 +32,7 @@ class FaceAtlas {
     std::size_t size() const { return cells_.size(); }
 
   private:
-    SurfacePtr pixels_;
+    std::shared_ptr<const SDL_Surface> pixels_;  // the faces' sprites draw from it
     std::map<std::string, SDL_Rect, std::less<>> cells_;
 };
 

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "runtime/render/SdlError.h"
+
 namespace tritile {
 
 FontPaths FontPaths::InFolder(const std::string& folder) {
@@ -30,12 +32,16 @@ std::string FontPaths::Missing() const {
 
 TTF_Font& FontLibrary::Text(FontStyle style, int pixelSize) {
     pixelSize = std::max(pixelSize, 1);
-    auto& slot = text_[{style, pixelSize}];
-    if (!slot) {
-        slot = OpenFont(style == FontStyle::Bold ? paths_.bold : paths_.regular, pixelSize);
-        TTF_SetFontHinting(slot.get(), TTF_HINTING_LIGHT);
+    SizedFont& slot = text_[style];
+    if (!slot.font) {
+        slot.font = OpenFont(style == FontStyle::Bold ? paths_.bold : paths_.regular, pixelSize);
+        TTF_SetFontHinting(slot.font.get(), TTF_HINTING_LIGHT);
+    } else if (slot.size != pixelSize && TTF_SetFontSize(slot.font.get(), pixelSize) != 0) {
+        ThrowSdlError("cannot size the font " + std::string(style == FontStyle::Bold ? "bold " : "") +
+                      std::to_string(pixelSize));
     }
-    return *slot;
+    slot.size = pixelSize;
+    return *slot.font;
 }
 
 TTF_Font& FontLibrary::Emoji() {

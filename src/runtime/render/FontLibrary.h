@@ -1,5 +1,5 @@
 #pragma once
-// The game's fonts, opened on first use: Noto Sans (regular and bold) at each pixel size asked for, and the
+// The game's fonts, opened on first use: Noto Sans (regular and bold) at the pixel size asked for, and the
 // tile faces: the face atlas made at build time when there is one, else Noto Color Emoji, a bitmap font that
 // opens only at its one size. Make it after the SdlContext and let it go first: fonts cannot be closed once
 // SDL_ttf has stopped.
@@ -37,6 +37,8 @@ class FontLibrary {
     FontLibrary& operator=(const FontLibrary&) = delete;
 
     // Throw SdlError naming the path when a font cannot be opened. Needs SDL_ttf started (SdlContext).
+    // One font a style, sized as asked: each font opened holds its own copy of the shaping tables, about
+    // 130 kB, so a font a size held megabytes. The font is valid until the next call.
     TTF_Font& Text(FontStyle style, int pixelSize);
     TTF_Font& Emoji();
     // The face atlas when the paths name one (read on first use; throws SdlError), else null.
@@ -46,7 +48,11 @@ class FontLibrary {
 
   private:
     FontPaths paths_;
-    std::map<std::pair<FontStyle, int>, FontPtr> text_;
+    struct SizedFont {
+        FontPtr font;
+        int size = 0;
+    };
+    std::map<FontStyle, SizedFont> text_;
     FontPtr emoji_;
     std::optional<FaceAtlas> faces_;
 };

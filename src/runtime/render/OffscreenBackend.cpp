@@ -1,9 +1,8 @@
 #include "runtime/render/OffscreenBackend.h"
 
-#include <SDL_image.h>
-
 #include <stdexcept>
 
+#include "runtime/render/PngFile.h"
 #include "runtime/render/SdlError.h"
 #include "runtime/render/SurfaceOps.h"
 
@@ -47,7 +46,7 @@ Color OffscreenBackend::PixelAt(int x, int y) {
 
 bool OffscreenBackend::SavePng(const std::string& path) {
     Pixels();
-    if (IMG_SavePNG(surface_.get(), path.c_str()) != 0) ThrowSdlError("cannot write " + path);
+    WritePng(*surface_, path);
     return true;
 }
 

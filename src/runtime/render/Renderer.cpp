@@ -88,10 +88,14 @@ void Renderer::BeginFrame() {
     size_ = now;
     if (!fixedLimits_) {
         // Three screens' worth, so the memory follows the screen, not a fixed size: a fade no longer draws
-        // its screens' pictures again each frame, so they need not all stay made.
+        // its screens' pictures again each frame, so they need not all stay made. Frames drawn far apart
+        // (headless pictures) rarely show one screen twice running: what the last one did not draw goes, and
+        // makes room as the next one is made, so a run holds about one picture's textures.
         const std::size_t screen = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
-        sprites_.SetLimits(kIdleFrames, kCachedScreens * screen);
-        texts_.SetLimits(kIdleFrames, kCachedScreens * screen / 4);
+        const int idle = makeEverySize_ ? 0 : kIdleFrames;
+        const std::size_t screens = makeEverySize_ ? kCachedScreensApart : kCachedScreens;
+        sprites_.SetLimits(idle, screens * screen);
+        texts_.SetLimits(idle, screens * screen / 4);
     }
     ++frame_;
     sprites_.BeginFrame(frame_);
@@ -177,12 +181,58 @@ Renderer::Pick Renderer::Fetch(TextureCache& cache, const std::string& picture, 
         bake = false;
         variant.tint = kNoTint;
     }
-    SurfacePtr pixels = make();
-    if (bake) TintPixels(*pixels, tint);
-    const bool opaque = IsOpaque(*pixels);
-    TextureCache::Entry& entry = cache.Insert(picture, variant, CreateTexture(sdl_, *pixels), opaque);
-    if (!opaque) entry.core = OpaqueCore(*pixels);
+    Made made = make(bake ? &tint : nullptr);
+    TextureCache::Entry& entry = cache.Insert(picture, variant, std::move(made.texture), made.opaque);
+    entry.core = made.core;
     return {&entry, bake};
+}
+
+Renderer::Made Renderer::Finish(SDL_Surface& pixels, const Color* tint) {
+    if (tint) TintPixels(pixels, *tint);
+    Made made;
+    made.opaque = IsOpaque(pixels);
+    if (!made.opaque) made.core = OpaqueCore(pixels);
+    return made;
+}
+
+Renderer::Made Renderer::Upload(SurfacePtr pixels, const Color* tint) {
+    Made made = Finish(*pixels, tint);
+    made.texture = CreateTexture(sdl_, *pixels);
+    return made;
+}
+
+Renderer::Made Renderer::Paint(int width, int height, const Color* tint,
+                               const std::function<void(SDL_Surface&)>& paint) {
+    // Elsewhere a streaming texture keeps a copy of its pixels of its own.
+    if (!bakeTints_) {
+        SurfacePtr pixels = CreateSurface(width, height);
+        paint(*pixels);
+        return Upload(std::move(pixels), tint);
+    }
+    // The software renderer's texture is a surface: the picture is painted straight into it, not into a
+    // surface of its own copied over (a full-screen background would be held twice).
+    TexturePtr texture = CreateStreamingTexture(sdl_, width, height);
+    void* memory = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture.get(), nullptr, &memory, &pitch) != 0) ThrowSdlError("cannot lock a texture");
+    SurfacePtr pixels(SDL_CreateRGBSurfaceWithFormatFrom(memory, width, height, 32, pitch, kPixelFormat));
+    if (!pixels) {
+        SDL_UnlockTexture(texture.get());
+        ThrowSdlError("cannot wrap a texture's pixels");
+    }
+    SDL_SetSurfaceBlendMode(pixels.get(), SDL_BLENDMODE_BLEND);
+    for (int y = 0; y < height; ++y) std::fill_n(PixelRow(*pixels, y), width, Uint32{0});
+    Made made;
+    try {
+        paint(*pixels);
+        made = Finish(*pixels, tint);
+    } catch (...) {
+        SDL_UnlockTexture(texture.get());
+        throw;
+    }
+    SDL_UnlockTexture(texture.get());
+    made.texture = std::move(texture);
+    return made;
 }
 
 DrawList::Draw Renderer::Prepare(const Pick& pick, Color tint) {
@@ -201,26 +251,29 @@ DrawList::Draw Renderer::Prepare(const Pick& pick, Color tint) {
     return d;
 }
 
-SurfacePtr Renderer::RasteriseSprite(const Sprite& sprite, int width, int height) const {
-    if (!sprite.sliced()) return sprite.Rasterise(width, height);
+void Renderer::RasteriseSprite(const Sprite& sprite, SDL_Surface& into) const {
+    if (!sprite.sliced()) return sprite.RasteriseInto(into);
     // The picture at the scale its border is shown at (smaller if the border would not fit), then cut in
     // nine.
+    const int width = into.w, height = into.h;
     const SliceBorder& b = sprite.border();
     const Vec2 native = sprite.size();
     float k = borderScale_;
     if (b.left + b.right > 0) k = std::min(k, width / (b.left + b.right));
     if (b.top + b.bottom > 0) k = std::min(k, height / (b.top + b.bottom));
     const int bw = std::max(Round(native.x * k), 1), bh = std::max(Round(native.y * k), 1);
+    if (bw == width && bh == height) return sprite.RasteriseInto(into);
     SurfacePtr base = sprite.Rasterise(bw, bh);
-    if (bw == width && bh == height) return base;
     const float kx = bw / std::max(native.x, 1.f), ky = bh / std::max(native.y, 1.f);
-    return ComposeNineSlice(*base, {b.left * kx, b.top * ky, b.right * kx, b.bottom * ky}, width, height);
+    ComposeNineSliceInto(*base, {b.left * kx, b.top * ky, b.right * kx, b.bottom * ky}, into);
 }
 
 Renderer::Pick Renderer::SpriteTexture(const Sprite& sprite, int width, int height, Color tint) {
-    return Fetch(sprites_, sprite.key(), {width, height}, tint, SizeDistance, [&] {
+    return Fetch(sprites_, sprite.key(), {width, height}, tint, SizeDistance, [&](const Color* bake) {
         ++stats_.spriteRasters;
-        return RasteriseSprite(sprite, width, height);
+        // Room is made before the picture is, so the textures it will replace are not held beside it.
+        sprites_.Reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+        return Paint(width, height, bake, [&](SDL_Surface& s) { RasteriseSprite(sprite, s); });
     });
 }
 
@@ -374,10 +427,11 @@ void Renderer::DrawText(std::string_view utf8, const TextStyle& style, const Rec
     const TextureCache::Variant variant{Round(style.pixelSize), style.wrap ? Round(rect.w) : 0,
                                         style.shrinkToFit ? Round(rect.w) : 0,
                                         style.shrinkToFit ? Round(rect.h) : 0};
-    const Pick pick = Fetch(texts_, TextKey(utf8, style), variant, color, TextDistance, [&] {
-        ++stats_.textRasters;
-        return layout_.Rasterise(layout_.Fit(utf8, style, {rect.w, rect.h}), style.align);
-    });
+    const Pick pick =
+        Fetch(texts_, TextKey(utf8, style), variant, color, TextDistance, [&](const Color* bake) {
+            ++stats_.textRasters;
+            return Upload(layout_.Rasterise(layout_.Fit(utf8, style, {rect.w, rect.h}), style.align), bake);
+        });
 
     // Drawn from a texture of another font size while the text animates.
     const float scale =

@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -66,6 +67,7 @@ class Renderer : public DrawTarget {
     void SetCacheLimits(int maxIdleFrames, std::size_t maxBytes);
     static constexpr int kIdleFrames = 600;
     static constexpr std::size_t kCachedScreens = 3;
+    static constexpr std::size_t kCachedScreensApart = 1;  // with SetMakeEverySize
     // Rows of the texture a translucent rectangle is drawn from.
     static constexpr int kFillBand = 64;
     // Makes every size and tint at once, even while it animates: for runs that draw only the frames they
@@ -85,11 +87,22 @@ class Renderer : public DrawTarget {
         TextureCache::Entry* entry;
         bool baked;
     };
+    // A texture just made, with what the cache keeps about its pixels.
+    struct Made {
+        TexturePtr texture;
+        bool opaque = false;
+        SDL_Rect core{0, 0, 0, 0};
+    };
     template <class Make>
     Pick Fetch(TextureCache& cache, const std::string& picture, TextureCache::Variant variant, Color tint,
                int (*distance)(const TextureCache::Variant&, const TextureCache::Variant&), Make&& make);
     Pick SpriteTexture(const Sprite& sprite, int width, int height, Color tint);
-    SurfacePtr RasteriseSprite(const Sprite& sprite, int width, int height) const;
+    void RasteriseSprite(const Sprite& sprite, SDL_Surface& into) const;
+    // The pixels tinted when `tint` is given, and what the cache keeps about them.
+    static Made Finish(SDL_Surface& pixels, const Color* tint);
+    Made Upload(SurfacePtr pixels, const Color* tint);
+    // A texture of that size with `paint` drawn into it (starting transparent).
+    Made Paint(int width, int height, const Color* tint, const std::function<void(SDL_Surface&)>& paint);
     DrawList::Draw Prepare(const Pick& pick, Color tint);
     void Draw(const Sprite& sprite, const Rect& rect, Color tint, float degrees, Vec2 pivot, bool mirrored);
     bool Culled(const Rect& bounds) const;

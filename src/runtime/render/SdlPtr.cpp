@@ -37,6 +37,14 @@ TexturePtr CreateTexture(SDL_Renderer& renderer, SDL_Surface& surface) {
     return t;
 }
 
+TexturePtr CreateStreamingTexture(SDL_Renderer& renderer, int width, int height) {
+    TexturePtr t(SDL_CreateTexture(&renderer, kPixelFormat, SDL_TEXTUREACCESS_STREAMING, width, height));
+    if (!t) ThrowSdlError("cannot create a texture");
+    SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
+    return t;
+}
+
 FontPtr OpenFont(const std::string& path, int pixelSize) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) throw SdlError("font file not found: " + path);

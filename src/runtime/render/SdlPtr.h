@@ -31,6 +31,8 @@ SurfacePtr CreateSurface(int width, int height);
 SurfacePtr ConvertSurface(SDL_Surface& surface);
 // A texture holding `surface`, alpha blended and smoothly filtered when drawn at another size.
 TexturePtr CreateTexture(SDL_Renderer& renderer, SDL_Surface& surface);
+// A blank texture of the runtime's format whose pixels may be written in place, filtered and blended alike.
+TexturePtr CreateStreamingTexture(SDL_Renderer& renderer, int width, int height);
 // Opens a font; a missing file is reported by its path before SDL_ttf is asked.
 FontPtr OpenFont(const std::string& path, int pixelSize);
 

@@ -19,15 +19,28 @@ Sprite Sprite::FromSurface(std::string key, SurfacePtr pixels, SliceBorder borde
     if (pixels->format->format != kPixelFormat) pixels = ConvertSurface(*pixels);
     Sprite s;
     const Vec2 size{static_cast<float>(pixels->w), static_cast<float>(pixels->h)};
-    s.data_ = std::make_shared<const Data>(Data{std::move(key), size, border, std::move(pixels), {}});
+    s.data_ = std::make_shared<const Data>(Data{std::move(key), size, border, std::move(pixels), {}, {}, {}});
+    return s;
+}
+
+Sprite Sprite::FromSheet(std::string key, std::shared_ptr<const SDL_Surface> sheet, SDL_Rect part) {
+    if (!sheet || sheet->format->format != kPixelFormat)
+        throw std::invalid_argument("sprite " + key + " has no sheet of the runtime's format");
+    if (part.x < 0 || part.y < 0 || part.w <= 0 || part.h <= 0 || part.x + part.w > sheet->w ||
+        part.y + part.h > sheet->h)
+        throw std::invalid_argument("sprite " + key + " lies outside its sheet");
+    Sprite s;
+    const Vec2 size{static_cast<float>(part.w), static_cast<float>(part.h)};
+    s.data_ =
+        std::make_shared<const Data>(Data{std::move(key), size, {}, nullptr, {}, std::move(sheet), part});
     return s;
 }
 
 Sprite Sprite::FromPainter(std::string key, Vec2 nativeSize, Painter painter, SliceBorder border) {
     if (!painter) throw std::invalid_argument("sprite " + key + " has no painter");
     Sprite s;
-    s.data_ =
-        std::make_shared<const Data>(Data{std::move(key), nativeSize, border, nullptr, std::move(painter)});
+    s.data_ = std::make_shared<const Data>(
+        Data{std::move(key), nativeSize, border, nullptr, std::move(painter), {}, {}});
     return s;
 }
 
@@ -55,14 +68,20 @@ bool Sprite::painted() const {
 
 SurfacePtr Sprite::Rasterise(int width, int height) const {
     if (!data_) throw std::logic_error("rasterising an empty sprite");
-    width = std::max(width, 1);
-    height = std::max(height, 1);
+    SurfacePtr s = CreateSurface(std::max(width, 1), std::max(height, 1));
+    RasteriseInto(*s);
+    return s;
+}
+
+void Sprite::RasteriseInto(SDL_Surface& surface) const {
+    if (!data_) throw std::logic_error("rasterising an empty sprite");
     if (data_->painter) {
-        SurfacePtr s = CreateSurface(width, height);
-        data_->painter(*s);
-        return s;
+        data_->painter(surface);
+    } else if (data_->sheet) {
+        ScaleSurfaceInto(*data_->sheet, surface, &data_->part);
+    } else {
+        ScaleSurfaceInto(*data_->pixels, surface);
     }
-    return ScaleSurface(*data_->pixels, width, height);
 }
 
 }  // namespace tritile

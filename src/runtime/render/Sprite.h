@@ -28,6 +28,8 @@ class Sprite {
 
     // `key` names the picture for the texture caches: two sprites with one key must look the same.
     static Sprite FromSurface(std::string key, SurfacePtr pixels, SliceBorder border = {});
+    // The part `part` of a picture that many sprites share (a sheet of faces), not copied out of it.
+    static Sprite FromSheet(std::string key, std::shared_ptr<const SDL_Surface> sheet, SDL_Rect part);
     static Sprite FromPainter(std::string key, Vec2 nativeSize, Painter painter, SliceBorder border = {});
     // A PNG (or any format SDL_image reads); the key is the path. Throws SdlError when it cannot be read.
     static Sprite FromFile(const std::string& path, SliceBorder border = {});
@@ -42,6 +44,8 @@ class Sprite {
 
     // The picture at exactly `width` x `height` pixels: painted afresh, or the pixels smoothly rescaled.
     SurfacePtr Rasterise(int width, int height) const;
+    // The same into the whole of `surface` (fresh and transparent), at its size.
+    void RasteriseInto(SDL_Surface& surface) const;
 
   private:
     struct Data {
@@ -50,6 +54,8 @@ class Sprite {
         SliceBorder border;
         SurfacePtr pixels;
         Painter painter;
+        std::shared_ptr<const SDL_Surface> sheet;  // with `part`: the pixels, shared
+        SDL_Rect part{0, 0, 0, 0};
     };
     std::shared_ptr<const Data> data_;
 };

@@ -56,14 +56,21 @@ Uint32 FromPremul(const Premul& p) {
 }  // namespace
 
 SurfacePtr ScaleSurface(const SDL_Surface& src, int width, int height, const SDL_Rect* from) {
-    const SDL_Rect area = from ? *from : SDL_Rect{0, 0, src.w, src.h};
     SurfacePtr dst = CreateSurface(width, height);
-    if (area.w <= 0 || area.h <= 0) return dst;
+    ScaleSurfaceInto(src, *dst, from);
+    return dst;
+}
+
+void ScaleSurfaceInto(const SDL_Surface& src, SDL_Surface& into, const SDL_Rect* from) {
+    const SDL_Rect area = from ? *from : SDL_Rect{0, 0, src.w, src.h};
+    const int width = into.w, height = into.h;
+    SDL_Surface* const dst = &into;
+    if (area.w <= 0 || area.h <= 0) return;
 
     if (area.w == width && area.h == height) {
         for (int y = 0; y < height; ++y)
             std::copy_n(PixelRow(src, area.y + y) + area.x, width, PixelRow(*dst, y));
-        return dst;
+        return;
     }
 
     const auto xTaps = AxisTaps(area.w, width);
@@ -102,11 +109,16 @@ SurfacePtr ScaleSurface(const SDL_Surface& src, int width, int height, const SDL
             out[x] = FromPremul(sum);
         }
     }
-    return dst;
 }
 
 SurfacePtr ComposeNineSlice(const SDL_Surface& src, const SliceBorder& border, int width, int height) {
     SurfacePtr dst = CreateSurface(width, height);
+    ComposeNineSliceInto(src, border, *dst);
+    return dst;
+}
+
+void ComposeNineSliceInto(const SDL_Surface& src, const SliceBorder& border, SDL_Surface& dst) {
+    const int width = dst.w, height = dst.h;
     auto edges = [](float first, float second, int srcLen, int dstLen, int out[4], int in[4]) {
         int a = std::max(static_cast<int>(std::lround(first)), 0);
         int b = std::max(static_cast<int>(std::lround(second)), 0);
@@ -131,10 +143,9 @@ SurfacePtr ComposeNineSlice(const SDL_Surface& src, const SliceBorder& border, i
             const int w = dx[col + 1] - dx[col], h = dy[row + 1] - dy[row];
             if (w <= 0 || h <= 0 || from.w <= 0 || from.h <= 0) continue;
             SurfacePtr piece = ScaleSurface(src, w, h, &from);
-            CopyPixels(*piece, *dst, dx[col], dy[row]);
+            CopyPixels(*piece, dst, dx[col], dy[row]);
         }
     }
-    return dst;
 }
 
 void CopyPixels(const SDL_Surface& src, SDL_Surface& dst, int x, int y) {

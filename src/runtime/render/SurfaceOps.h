@@ -11,10 +11,13 @@ namespace tritile {
 // A smoothly resampled copy of `src` (or of its part `from`) at `width` x `height`: averaging the covered
 // area when shrinking, bilinear when growing, in premultiplied alpha so transparent edges do not darken.
 SurfacePtr ScaleSurface(const SDL_Surface& src, int width, int height, const SDL_Rect* from = nullptr);
+// The same into the whole of `dst`, which starts transparent.
+void ScaleSurfaceInto(const SDL_Surface& src, SDL_Surface& dst, const SDL_Rect* from = nullptr);
 
 // `src` stretched to `width` x `height` as a nine-slice picture, `border` given in `src` pixels. Borders
 // wider than the result shrink proportionally.
 SurfacePtr ComposeNineSlice(const SDL_Surface& src, const SliceBorder& border, int width, int height);
+void ComposeNineSliceInto(const SDL_Surface& src, const SliceBorder& border, SDL_Surface& dst);
 
 // Copies `src` into `dst` with its top-left corner at x, y, replacing (not blending) the pixels.
 void CopyPixels(const SDL_Surface& src, SDL_Surface& dst, int x, int y);

@@ -60,12 +60,15 @@ TextureCache::Entry* TextureCache::Nearest(const std::string& picture,
 
 TextureCache::Entry& TextureCache::Insert(const std::string& picture, const Variant& variant,
                                           TexturePtr texture, bool opaque) {
-    Picture& p = pictures_[picture];
     Entry e{variant, std::move(texture), 0, 0, opaque, frame_};
     e.serial = nextSerial_;
     nextSerial_ += serialStep_;
     SDL_QueryTexture(e.texture.get(), nullptr, nullptr, &e.width, &e.height);
-    bytes_ += EntryBytes(e);
+    // The budget holds while a frame is made, not only once it ends: what earlier frames left goes first.
+    const std::size_t size = EntryBytes(e);
+    Reserve(size);
+    Picture& p = pictures_[picture];
+    bytes_ += size;
     ++entryCount_;
     p.entries.push_back(std::move(e));
     return p.entries.back();
@@ -85,8 +88,15 @@ void TextureCache::Trim() {
         const bool forgotten = p.entries.empty() && p.missFrame < frame_ - 1;
         it = forgotten ? pictures_.erase(it) : std::next(it);
     }
-    if (bytes_ <= maxBytes_) return;
+    EvictBeyond(maxBytes_);
+}
 
+void TextureCache::Reserve(std::size_t bytes) {
+    EvictBeyond(maxBytes_ > bytes ? maxBytes_ - bytes : 0);
+}
+
+void TextureCache::EvictBeyond(std::size_t budget) {
+    if (bytes_ <= budget) return;
     struct Use {
         std::int64_t lastUsed;
         const std::string* picture;
@@ -98,7 +108,7 @@ void TextureCache::Trim() {
     std::sort(uses.begin(), uses.end(), [](const Use& x, const Use& y) { return x.lastUsed < y.lastUsed; });
     for (const Use& u : uses) {
         // What this frame drew stays, or the next frame would make it all again.
-        if (bytes_ <= maxBytes_ || u.lastUsed >= frame_) break;
+        if (bytes_ <= budget || u.lastUsed >= frame_) break;
         Picture& p = pictures_[*u.picture];
         for (std::size_t i = 0; i < p.entries.size(); ++i)
             if (p.entries[i].variant == u.variant) {

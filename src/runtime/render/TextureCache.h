@@ -1,7 +1,7 @@
 #pragma once
 // Textures made for one on-screen size each, grouped by the picture they show (a sprite's key, or a text and
-// its style). Entries unused for a while, and the least recently used ones beyond a memory budget, are
-// dropped.
+// its style). Entries unused for a while are dropped, and the least recently used ones beyond a memory budget
+// as soon as a new one would pass it; a frame's own pictures stay, whatever they weigh.
 //
 // While a picture is being animated its size changes every frame; making a texture for each of those sizes
 // would rasterise every frame. So a size seen for the first time while the same picture was already missing
@@ -53,9 +53,11 @@ class TextureCache {
     Entry* Nearest(const std::string& picture, const std::function<int(const Variant&)>& distance);
     Entry& Insert(const std::string& picture, const Variant& variant, TexturePtr texture,
                   bool opaque = false);
+    // Makes room for a texture of `bytes` within the budget before it is made (Insert does it too, late).
+    void Reserve(std::size_t bytes);
 
     // Drops what has not been used for `maxIdleFrames`, then the oldest entries beyond `maxBytes` (never one
-    // used in the current frame).
+    // used in the current frame). Insert keeps to `maxBytes` the same way.
     void Trim();
     void Clear();
 
@@ -74,6 +76,8 @@ class TextureCache {
         std::vector<Variant> missedPrev;  // and in the frame before it
     };
     void Roll(Picture& p);
+    // Drops the least recently used entries until `budget` bytes are left (never one used this frame).
+    void EvictBeyond(std::size_t budget);
     void Erase(Picture& p, std::size_t index);
 
     std::unordered_map<std::string, Picture> pictures_;

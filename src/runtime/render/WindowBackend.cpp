@@ -1,7 +1,6 @@
 #include "runtime/render/WindowBackend.h"
 
-#include <SDL_image.h>
-
+#include "runtime/render/PngFile.h"
 #include "runtime/render/SdlError.h"
 
 namespace tritile {
@@ -44,7 +43,7 @@ bool WindowBackend::SavePng(const std::string& path) {
     SurfacePtr shot = CreateSurface(w, h);
     if (SDL_RenderReadPixels(sdl_.get(), nullptr, kPixelFormat, shot->pixels, shot->pitch) != 0)
         ThrowSdlError("cannot read the window's pixels");
-    if (IMG_SavePNG(shot.get(), path.c_str()) != 0) ThrowSdlError("cannot write " + path);
+    WritePng(*shot, path);
     return true;
 }
 

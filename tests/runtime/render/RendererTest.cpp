@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "RenderFixture.h"
+#include "runtime/render/PngFile.h"
 #include "runtime/render/SdlError.h"
 #include "runtime/render/ShapeSprites.h"
 
@@ -296,6 +297,32 @@ TEST_F(RenderTest, SavesTheFrameAsAPng) {
     EXPECT_THROW(screen.SavePng("/nonexistent-dir/frame.png"), SdlError);
 }
 
+// Screenshots and the face atlas are written and read without SDL_image's copies; every pixel, translucent
+// ones included (straight alpha), comes back as it was, and SDL_image reads the file alike.
+TEST_F(RenderTest, PngFilesKeepEveryPixel) {
+    SurfacePtr picture = CreateSurface(37, 21);
+    for (int y = 0; y < picture->h; ++y)
+        for (int x = 0; x < picture->w; ++x)
+            PixelRow(*picture, y)[x] =
+                static_cast<Uint32>((x * 7) << 24 | (y * 12) << 16 | (x * y) << 8 | 200);
+    const auto path = std::filesystem::path(::testing::TempDir()) / "render_pixels.png";
+    WritePng(*picture, path.string());
+    SurfacePtr ours = ReadPng(path.string());
+    SurfacePtr loaded(IMG_Load(path.string().c_str()));
+    ASSERT_TRUE(loaded);
+    SurfacePtr theirs = ConvertSurface(*loaded);
+    for (const SDL_Surface* read : {ours.get(), theirs.get()}) {
+        ASSERT_EQ(read->w, picture->w);
+        ASSERT_EQ(read->h, picture->h);
+        for (int y = 0; y < picture->h; ++y)
+            for (int x = 0; x < picture->w; ++x)
+                ASSERT_EQ(PixelRow(*read, y)[x], PixelRow(*picture, y)[x]) << x << ", " << y;
+    }
+    std::filesystem::remove(path);
+    EXPECT_THROW(ReadPng(path.string()), SdlError);
+    EXPECT_THROW(WritePng(*picture, "/nonexistent-dir/pixels.png"), SdlError);
+}
+
 TEST_F(RenderTest, FadingDrawsShowTheirOpacityEveryFrame) {
     // The first frame bakes the tint into a texture, later ones tint while drawing until the fade settles.
     const Sprite white = SolidSprite(Color::White());
@@ -383,23 +410,36 @@ TEST_F(RenderTest, AGroupNearlyFadedLooksAsTheFrameWithoutTheFade) {
     EXPECT_LE(near(last, whole), 2);
 }
 
-// A cache holding less than a frame drops the oldest pictures; one made again looks as it did.
+// A cache holding less than a frame drops the oldest pictures, and pictures saved far apart (which rarely
+// show one screen twice running) keep only what the last one drew; a picture made again looks as it did.
 TEST_F(RenderTest, APictureDroppedFromTheCacheAndMadeAgainLooksTheSame) {
-    renderer.SetCacheLimits(600, 60 * 50 * 4);  // one picture's worth
-    const Sprite halves = HalvesSprite(), red = SolidSprite(kRed, "red");
-    auto frame = [&](const Sprite& sprite) {
-        Frame();
-        renderer.DrawSprite(sprite, {10, 10, 60, 50}, Color::White(), 30);
-        std::vector<Uint32> pixels;
-        const SDL_Surface& s = screen.Pixels();
-        for (int y = 0; y < s.h; ++y) pixels.insert(pixels.end(), PixelRow(s, y), PixelRow(s, y) + s.w);
-        return pixels;
+    const struct {
+        const char* name;
+        void (*limit)(Renderer&);
+    } cases[] = {
+        {"one picture's worth", [](Renderer& r) { r.SetCacheLimits(600, 60 * 50 * 4); }},
+        {"pictures far apart", [](Renderer& r) { r.SetMakeEverySize(true); }},
     };
-    const std::vector<Uint32> first = frame(halves);
-    const auto made = renderer.stats().spriteRasters;
-    frame(red);
-    Frame();  // the halves' texture goes as the frame that drew the red ends
-    EXPECT_EQ(renderer.spriteCache().entryCount(), 1);
-    EXPECT_EQ(frame(halves), first);
-    EXPECT_EQ(renderer.stats().spriteRasters, made + 2);
+    for (const auto& c : cases) {
+        OffscreenBackend own{fonts, 200, 100};
+        Renderer& r = *own.renderer();
+        c.limit(r);
+        const Sprite halves = HalvesSprite(), red = SolidSprite(kRed, "red");
+        auto frame = [&](const Sprite* sprite) {
+            own.BeginFrame();
+            r.Clear(Color::Black());
+            if (sprite) r.DrawSprite(*sprite, {10, 10, 60, 50}, Color::White(), 30);
+            const SDL_Surface& s = own.Pixels();
+            std::vector<Uint32> pixels;
+            for (int y = 0; y < s.h; ++y) pixels.insert(pixels.end(), PixelRow(s, y), PixelRow(s, y) + s.w);
+            own.EndFrame();
+            return pixels;
+        };
+        const std::vector<Uint32> first = frame(&halves);
+        const auto made = r.stats().spriteRasters;
+        frame(&red);  // the halves' texture goes as the frame that drew the red ends
+        EXPECT_EQ(r.spriteCache().entryCount(), 1) << c.name;
+        EXPECT_EQ(frame(&halves), first) << c.name;
+        EXPECT_EQ(r.stats().spriteRasters, made + 2) << c.name;
+    }
 }

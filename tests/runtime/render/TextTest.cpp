@@ -160,3 +160,23 @@ TEST_F(RenderTest, MeasureTextMatchesWhatDrawTextDraws) {
     EXPECT_GT(maxX, measured.x - 6);
     EXPECT_LE(maxY, measured.y);
 }
+
+// One font a style, sized as each text asks: a size asked for again lays out and draws as it did the first
+// time, whatever was asked in between, and as a library that never sized its font otherwise.
+TEST_F(TextLayoutTest, AFontResizedBetweenTextsDrawsEachSizeAlike) {
+    const std::string text = "Level 12 COMPLETED!";
+    auto pixels = [&](TextLayout& with, int size) {
+        const SurfacePtr s =
+            with.Rasterise(with.Layout(text, FontStyle::Bold, size, 1, 0), TextAlign::MiddleLeft);
+        std::vector<Uint32> all;
+        for (int y = 0; y < s->h; ++y) all.insert(all.end(), PixelRow(*s, y), PixelRow(*s, y) + s->w);
+        return std::make_pair(Vec2{static_cast<float>(s->w), static_cast<float>(s->h)}, all);
+    };
+    const auto first = pixels(layout, 30);
+    const auto larger = pixels(layout, 61);
+    EXPECT_GT(larger.first.x, first.first.x * 1.8f);
+    EXPECT_EQ(pixels(layout, 30), first);
+    FontLibrary fresh;
+    TextLayout freshLayout{fresh};
+    EXPECT_EQ(pixels(freshLayout, 61), larger);
+}

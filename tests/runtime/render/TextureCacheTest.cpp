@@ -47,20 +47,44 @@ TEST_F(TextureCacheTest, KeepsWhatTheFrameDrewOverItsBudget) {
     EXPECT_NE(cache.Find("p2", {16, 16}), nullptr);
 }
 
+// Pictures left from earlier frames make room as new ones come, not once the frame ends: else a frame of new
+// pictures holds its own and all the old ones at once.
+TEST_F(TextureCacheTest, KeepsToItsBudgetWhileAFrameIsMade) {
+    const std::size_t picture = 16 * 16 * 4;
+    cache.SetLimits(1000, 2 * picture);
+    cache.BeginFrame(0);
+    cache.Insert("old0", {16, 16}, Texture(16, 16));
+    cache.Insert("old1", {16, 16}, Texture(16, 16));
+    cache.BeginFrame(1);
+    cache.Insert("new0", {16, 16}, Texture(16, 16));
+    EXPECT_EQ(cache.entryCount(), 2);  // one old picture made room
+    cache.Reserve(picture);            // before a picture is made, room for it
+    EXPECT_EQ(cache.entryCount(), 1);
+    // This frame's own pictures stay, over the budget.
+    cache.Insert("new1", {16, 16}, Texture(16, 16));
+    cache.Insert("new2", {16, 16}, Texture(16, 16));
+    EXPECT_EQ(cache.entryCount(), 3);
+    for (const char* name : {"new0", "new1", "new2"}) EXPECT_NE(cache.Find(name, {16, 16}), nullptr) << name;
+}
+
 TEST_F(TextureCacheTest, KeepsTheMostRecentlyUsedWithinItsBudget) {
     cache.SetLimits(1000, 3 * 16 * 16 * 4);
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 3; ++i) {
         cache.BeginFrame(i);
         cache.Insert("p" + std::to_string(i), {16, 16}, Texture(16, 16));
     }
-    cache.BeginFrame(5);
+    cache.BeginFrame(3);
     cache.Find("p0", {16, 16});  // used again: now among the newest
+    for (int i = 4; i < 6; ++i) {
+        cache.BeginFrame(i);
+        cache.Insert("p" + std::to_string(i), {16, 16}, Texture(16, 16));
+    }
     cache.Trim();
     EXPECT_EQ(cache.entryCount(), 3);
     EXPECT_NE(cache.Find("p0", {16, 16}), nullptr);
     EXPECT_EQ(cache.Find("p1", {16, 16}), nullptr);
     EXPECT_EQ(cache.Find("p2", {16, 16}), nullptr);
-    EXPECT_NE(cache.Find("p4", {16, 16}), nullptr);
+    EXPECT_NE(cache.Find("p5", {16, 16}), nullptr);
 }
 
 TEST_F(TextureCacheTest, MakesEverySizeOfAStillPictureAndOnlySettledSizesOfAMovingOne) {
