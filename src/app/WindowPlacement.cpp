@@ -13,9 +13,13 @@ namespace {
 // Enough of the window to take hold of its title bar and drag it back.
 constexpr int kGrip = 64;
 
+// Worked out in 64 bits: a save edited by hand may hold any int, and an edge past INT_MAX must not wrap.
 bool Grippable(const WindowPlacement& p, const SDL_Rect& display) {
-    const int left = std::max(p.x, display.x), right = std::min(p.x + p.width, display.x + display.w);
-    const int top = std::max(p.y, display.y), bottom = std::min(p.y + p.height, display.y + display.h);
+    using Wide = long long;
+    const Wide left = std::max<Wide>(p.x, display.x);
+    const Wide right = std::min<Wide>(Wide{p.x} + p.width, Wide{display.x} + display.w);
+    const Wide top = std::max<Wide>(p.y, display.y);
+    const Wide bottom = std::min<Wide>(Wide{p.y} + p.height, Wide{display.y} + display.h);
     // The top edge itself must be on the display: the title bar sits just above it.
     return right - left >= kGrip && bottom - top >= kGrip && p.y >= display.y;
 }

@@ -22,6 +22,7 @@ TEST(WindowPlacement, AWindowOffEveryDisplayComesBackOnTheFirst) {
         {"across the two", {1340, 100, 540, 600}, {1340, 100, 540, 600}},
         {"a sliver too thin to grip", {-500, 100, 540, 600}, {413, 70, 540, 600}},
         {"larger than its display", {10, 10, 3000, 2000}, {10, 10, 1366, 740}},
+        {"edges past the largest int", {2147483000, 2147483000, 2000, 2000}, {0, 0, 1366, 740}},
     };
     for (const Case& c : cases) EXPECT_EQ(c.left.OnScreen(displays), c.opens) << c.what;
     const WindowPlacement anywhere{-9000, -9000, 540, 960};
