@@ -99,7 +99,7 @@ class Component {
     bool steppingRoutines_ = false;
     bool inRoutineList_ = false;
     bool updates_ = true, fixedUpdates_ = true;
-    int liveIndex_ = -1;
+    int liveIndex_ = -1, fixedIndex_ = -1;  // places in the scene's lists of those updated
     std::list<RoutineSlot> routines_;
     RoutineId nextRoutineId_ = 1;
     Lifetime lifetime_;

@@ -60,6 +60,20 @@ ScrollRect::Bounds ScrollRect::ContentBounds() const {
     return b;
 }
 
+ScrollRect::Bounds ScrollRect::CurrentBounds() {
+    const GameObject* c = content.get();
+    const GameObject* v = View();
+    if (!c) return ContentBounds();
+    bool same = c == kept_.content && v == kept_.view && scene().hierarchyVersion() == kept_.hierarchy;
+    same = c->KeepChainState(kept_.contentChain) && same;
+    if (c != v && !c->IsChildOf(*v)) same = v->KeepChainState(kept_.viewChain) && same;
+    if (!same) {
+        kept_.content = c, kept_.view = v, kept_.hierarchy = scene().hierarchyVersion();
+        kept_.bounds = ContentBounds();
+    }
+    return kept_.bounds;
+}
+
 Vec2 ScrollRect::CalculateOffset(Vec2 delta, const Bounds& b) const {
     Vec2 offset{};
     if (movementType == MovementType::Unrestricted) return offset;
@@ -189,9 +203,7 @@ void ScrollRect::Update() {
     const float dt = time().deltaTime();
     if (dt <= 0) return;
     const Vec2 before = ContentPosition();
-    // The content's bounds cost two walks up the tree; a content that did not move this frame (a list at
-    // rest, or on a screen out of sight) keeps those found for its edges.
-    const Bounds bounds = ContentBounds();
+    const Bounds bounds = CurrentBounds();
     if (!dragging_) {
         Vec2 offset = CalculateOffset({}, bounds);
         if (offset.x != 0 || offset.y != 0 || velocity_.x != 0 || velocity_.y != 0) {
