@@ -71,6 +71,7 @@ void Scene::MakeLive(Component* c) {
     if (c->updates_) {
         c->liveIndex_ = static_cast<int>(live_.size());
         live_.push_back(c);
+        liveIdle_.push_back(c->idle_);
     }
     if (c->fixedUpdates_) {
         c->fixedIndex_ = static_cast<int>(fixedLive_.size());
@@ -85,6 +86,11 @@ void Leave(std::vector<Component*>& list, int& index) {
     index = -1;
 }
 }  // namespace
+
+void Scene::MarkIdle(const Component* c) {
+    if (c->liveIndex_ >= 0 && c->liveIndex_ < static_cast<int>(live_.size()) && live_[c->liveIndex_] == c)
+        liveIdle_[static_cast<size_t>(c->liveIndex_)] = c->idle_;
+}
 
 void Scene::MakeDead(Component* c) {
     if (c->liveIndex_ >= 0 && c->liveIndex_ < static_cast<int>(live_.size()) && live_[c->liveIndex_] == c)
@@ -104,17 +110,20 @@ void Scene::AddRoutineOwner(Component* c) {
 void Scene::CompactLive() {
     if (!liveHoles_) return;
     liveHoles_ = false;
-    auto compact = [](std::vector<Component*>& list, int Component::*index) {
+    auto compact = [](std::vector<Component*>& list, int Component::*index, std::vector<char>* idle) {
         size_t out = 0;
-        for (Component* c : list) {
+        for (size_t i = 0; i < list.size(); ++i) {
+            Component* c = list[i];
             if (!c) continue;
             c->*index = static_cast<int>(out);
+            if (idle) (*idle)[out] = (*idle)[i];
             list[out++] = c;
         }
         list.resize(out);
+        if (idle) idle->resize(out);
     };
-    compact(live_, &Component::liveIndex_);
-    compact(fixedLive_, &Component::fixedIndex_);
+    compact(live_, &Component::liveIndex_, &liveIdle_);
+    compact(fixedLive_, &Component::fixedIndex_, nullptr);
 }
 
 void Scene::FreeDestroyed() {
@@ -159,6 +168,7 @@ void Scene::StepTicks(Ticks step) {
 
     const size_t n = live_.size();
     for (size_t i = 0; i < n; ++i) {
+        if (liveIdle_[i]) continue;
         Component* c = live_[i];
         if (!c || !c->live_) continue;
         c->Update();

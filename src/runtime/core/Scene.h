@@ -85,7 +85,10 @@ class Scene {
     template <class S>
     void Provide(S* service) {
         services_[std::type_index(typeid(S))] = service;
+        ++serviceVersion_;
     }
+    // Moves whenever a service is provided: for one who keeps what it found.
+    std::uint64_t serviceVersion() const { return serviceVersion_; }
     template <class S>
     S* Service() const {
         auto it = services_.find(std::type_index(typeid(S)));
@@ -162,6 +165,7 @@ class Scene {
 
     void MakeLive(Component* c);
     void MakeDead(Component* c);
+    void MarkIdle(const Component* c);
     void AddRoutineOwner(Component* c);
     void QueueStart(Component* c) { pendingStart_.push_back(c); }
     void QueueDestroy() { destroyPending_ = true; }
@@ -182,12 +186,15 @@ class Scene {
     // Live components that may have an Update, and those that may have a FixedUpdate (one found to have
     // none leaves that list), in the order they went live; holes (null) are closed at the end of the frame.
     std::vector<Component*> live_, fixedLive_;
+    // Beside live_: which of them are idle, read without following each pointer.
+    std::vector<char> liveIdle_;
     bool liveHoles_ = false;
     std::vector<Ref<Component>> pendingStart_;
     std::vector<Component*> routineOwners_;
     bool destroyPending_ = false;
     bool tearingDown_ = false;
     std::unordered_map<std::type_index, void*> services_;
+    std::uint64_t serviceVersion_ = 1;
     std::unordered_map<std::type_index, Ref<Component>> singletons_;
     std::uint64_t registryVersion_ = 1;
     mutable std::vector<KnownCast> known_;

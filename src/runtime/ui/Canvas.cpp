@@ -283,6 +283,8 @@ void Canvas::LateUpdate() {
 }
 
 void Canvas::JoinLayerStack() {
+    if (servicesSeen_ == scene().serviceVersion()) return;  // a service lookup hashes the type's name
+    servicesSeen_ = scene().serviceVersion();
     LayerStack* layers = scene().Service<LayerStack>();
     if (layers == layers_) return;
     if (layers) layers->Add(*this);
@@ -297,6 +299,7 @@ void Canvas::OnEnable() {
 }
 
 void Canvas::OnDisable() {
+    servicesSeen_ = 0;  // joins again when next enabled
     scene().Unlist(this);
     scene().RemoveSystem(this);
     if (LayerStack* layers = scene().Service<LayerStack>(); layers && layers == layers_)

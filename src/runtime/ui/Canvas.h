@@ -87,7 +87,8 @@ class Canvas : public Component, public DrawLayer, public FrameSystem {
     Found scalersFound_;
     std::vector<const CanvasScaler*> scalers_;
     LayoutPass layout_;
-    LayerStack* layers_ = nullptr;  // the stack this canvas was added to; compared, never followed
+    LayerStack* layers_ = nullptr;    // the stack this canvas was added to; compared, never followed
+    std::uint64_t servicesSeen_ = 0;  // the scene's service version when it last looked for the stack
 };
 
 }  // namespace tritile

@@ -39,11 +39,11 @@ Rect ScrollRect::ViewRect() const {
 ScrollRect::Bounds ScrollRect::ContentBounds() const {
     const GameObject* c = content.get();
     const Rect view = ViewRect();
-    if (!c) return {{view.x, view.y}, {view.xMax(), view.yMax()}};
+    if (!c) return {{view.x, view.y}, {view.xMax(), view.yMax()}, view};
     Vec3 corners[4];
     c->WorldCorners(corners);
     const Transform2D toView = View()->WorldToLocal();
-    Bounds b{{1e30f, 1e30f}, {-1e30f, -1e30f}};
+    Bounds b{{1e30f, 1e30f}, {-1e30f, -1e30f}, view};
     for (const Vec3& corner : corners) {
         const Vec2 p = toView.Apply(corner).xy();
         b.min = {std::min(b.min.x, p.x), std::min(b.min.y, p.y)};
@@ -77,7 +77,7 @@ ScrollRect::Bounds ScrollRect::CurrentBounds() {
 Vec2 ScrollRect::CalculateOffset(Vec2 delta, const Bounds& b) const {
     Vec2 offset{};
     if (movementType == MovementType::Unrestricted) return offset;
-    const Rect view = ViewRect();
+    const Rect& view = b.view;
     const Vec2 viewMin{view.x, view.y}, viewMax{view.xMax(), view.yMax()};
     for (int axis = 0; axis < 2; ++axis) {
         if (!(axis == 0 ? horizontal : vertical)) continue;
@@ -121,7 +121,7 @@ Vec2 ScrollRect::normalizedPosition() const {
 }
 
 Vec2 ScrollRect::NormalizedPosition(const Bounds& b) const {
-    const Rect view = ViewRect();
+    const Rect& view = b.view;
     Vec2 out{};
     for (int axis = 0; axis < 2; ++axis) {
         const float hidden = At(b.size(), axis) - At(Vec2{view.w, view.h}, axis);

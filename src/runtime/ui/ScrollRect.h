@@ -60,6 +60,7 @@ class ScrollRect : public Component {
   private:
     struct Bounds {
         Vec2 min, max;
+        Rect view;  // the view's rectangle they were found for
         Vec2 size() const { return max - min; }
     };
     GameObject* View() const;
