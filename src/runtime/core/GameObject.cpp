@@ -223,6 +223,7 @@ void GameObject::WalkFromRoot(Transform2D& parentWorld, Vec3& local) const {
 }
 
 Transform2D GameObject::LocalToWorld() const {
+    if (!parent_) return Transform2D::TRS(LocalPositionIn({}, {0.5f, 0.5f}), localRotation_, localScale_);
     Transform2D parentWorld;
     Vec3 local;
     WalkFromRoot(parentWorld, local);
@@ -231,6 +232,7 @@ Transform2D GameObject::LocalToWorld() const {
 }
 
 Vec3 GameObject::position() const {
+    if (!parent_) return LocalPositionIn({}, {0.5f, 0.5f});
     Transform2D parentWorld;
     Vec3 local;
     WalkFromRoot(parentWorld, local);
