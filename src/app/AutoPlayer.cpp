@@ -63,9 +63,10 @@ TileObj* AutoPlayer::Choose(Scene& scene, bool toLose) {
     for (TileObj* t : playing->tilesOnLevel) {
         if (t->IsCompleted || t->TileOnBoxSelected) continue;
         if (Visible(*t)) ++seenCount[t->GetID()];
-        // A tile still gliding onto the board is not there yet to be tapped.
-        const bool landed = Distance(t->gameObject()->position(), t->originPosition) < 0.01f;
-        if (t->CanClick() && landed) free.push_back(t), ++freeCount[t->GetID()];
+        // A tile still gliding onto the board is not there yet to be tapped; only a free one is asked where
+        // it is, which costs a walk up the tree.
+        if (t->CanClick() && Distance(t->gameObject()->position(), t->originPosition) < 0.01f)
+            free.push_back(t), ++freeCount[t->GetID()];
     }
     if (free.empty()) return nullptr;
     if (toLose) {  // the face least present in the tray, so nothing is ever finished

@@ -165,7 +165,7 @@ void AddSensor(CameraAdjust& adjust, CameraSizeCollider::Edge edge, CameraSizeCo
                float inset, float insetWorld, bool checkBoundPlaceTile) {
     GameObject* o = adjust.gameObject()->CreateChild("Sensor");
     o->layer = kMarkerLayer;
-    o->AddComponent<BoxCollider2D>()->isTrigger = true;
+    o->AddComponent<BoxCollider2D>()->SetTrigger(true);
     auto* sensor = o->AddComponent<CameraSizeCollider>();
     sensor->cameraAdjust = &adjust;
     sensor->edge = edge;

@@ -147,18 +147,19 @@ Routine PlaySession::WatchGift() {
 
 Routine PlaySession::WatchDailyBonus() {
     co_await WaitUntil{[this] {
-        const PopupManager* popups = PopupManager::Instance(scene());
-        const Popup* bonus = popups ? popups->GetPopupById(GameManager::kDailyBonusPopup) : nullptr;
-        return PopupOnTop(GameManager::kDailyBonusPopup) && bonus && !bonus->isPlayingAnimation;
+        if (!PopupOnTop(GameManager::kDailyBonusPopup))
+            return false;  // asked every frame: the cheap question first
+        const Popup* bonus = PopupManager::Instance(scene())->GetPopupById(GameManager::kDailyBonusPopup);
+        return bonus && !bonus->isPlayingAnimation;
     }};
     if (onMoment) onMoment("daily-bonus");
 }
 
 Routine PlaySession::WatchFreeGold() {
     co_await WaitUntil{[this] {
-        const PopupManager* popups = PopupManager::Instance(scene());
-        const Popup* offer = popups ? popups->GetPopupById(kFreeGoldPopupId) : nullptr;
-        return PopupOnTop(kFreeGoldPopupId) && offer && !offer->isPlayingAnimation;
+        if (!PopupOnTop(kFreeGoldPopupId)) return false;  // asked every frame: the cheap question first
+        const Popup* offer = PopupManager::Instance(scene())->GetPopupById(kFreeGoldPopupId);
+        return offer && !offer->isPlayingAnimation;
     }};
     if (onMoment) onMoment("free-gold");
 }

@@ -73,16 +73,17 @@ int ReadFaceCount(const LayoutLines::Line& line, int faceCount, std::vector<Layo
 // Returns the tiles of the line; reports a short line, ones past the grid and tiles sharing a cell.
 int ReadLayer(const LayoutLines::Line& line, int layer, std::vector<LayoutFault>& faults) {
     const std::string_view text = line.text;
-    const std::string where = "layer " + std::to_string(layer) + ": ";
+    // Made only for a fault: the catalogue checks every layer of every level at start-up.
+    const auto where = [layer] { return "layer " + std::to_string(layer) + ": "; };
     if (text.size() < kLayerLength) {
-        faults.push_back({line.fileLine, where + "has " + std::to_string(text.size()) +
+        faults.push_back({line.fileLine, where() + "has " + std::to_string(text.size()) +
                                              " characters, a layer line needs " +
                                              std::to_string(kLayerLength)});
     }
     if (text.size() > kLayerLength) {
         const std::size_t extra = text.find('1', kLayerLength);
         if (extra != std::string_view::npos) {
-            faults.push_back({line.fileLine, where + "a tile at character " + std::to_string(extra + 1) +
+            faults.push_back({line.fileLine, where() + "a tile at character " + std::to_string(extra + 1) +
                                                  ", past the grid's " + std::to_string(kLayerLength)});
         }
     }
@@ -105,7 +106,7 @@ int ReadLayer(const LayoutLines::Line& line, int layer, std::vector<LayoutFault>
         const BoardGraph::Cell a = BoardGraph::CellOf(k);
         for (const auto& [dr, dc] : kLater) {
             if (!at(a.row + dr, a.column + dc)) continue;
-            faults.push_back({line.fileLine, where + "tiles at " + Cell(a) + " and " +
+            faults.push_back({line.fileLine, where() + "tiles at " + Cell(a) + " and " +
                                                  Cell({a.row + dr, a.column + dc}) + " overlap"});
         }
     }

@@ -74,7 +74,7 @@ void TileObj::SetHighContrast(bool on) {
 }
 
 void TileObj::Reset() {
-    isUpdate = false;
+    Follow(false);
     actionComplete = nullptr;
     targetPosition = nullptr;
     IsCompleted = IsScale = IsPlayingAnimation = false;
@@ -98,7 +98,7 @@ void TileObj::Move(GameObject& target, float ratio, std::function<void()> onArri
     velocity = {};
     actionComplete = std::move(onArrive);
     ratioDst = ratio;
-    isUpdate = true;
+    Follow(true);
 }
 
 void TileObj::OnDisable() {
@@ -113,7 +113,7 @@ void TileObj::Update() {
 void TileObj::FollowStep() {
     GameObject* anchor = targetPosition.get();
     if (!anchor) {
-        isUpdate = false;
+        Follow(false);
         return;
     }
     GameObject& self = *gameObject();
@@ -124,7 +124,7 @@ void TileObj::FollowStep() {
         return;
     }
     self.SetPosition(goal);
-    isUpdate = false;
+    Follow(false);
     if (auto done = std::move(actionComplete)) {
         actionComplete = nullptr;
         done();
@@ -133,7 +133,7 @@ void TileObj::FollowStep() {
 
 void TileObj::SetSelected(int sortingID, bool undo) {
     if (undo) {
-        isUpdate = false;  // the glide takes it home; the tray anchor no longer pulls at it
+        Follow(false);  // the glide takes it home; the tray anchor no longer pulls at it
         if (_tp) {
             scene().tweener().Move(*gameObject(), _tp->position, kUndoGlide).OnComplete([this] {
                 if (auto* image = tileImage.get(); image && _tp) image->sortingOrder = _tp->sorting;

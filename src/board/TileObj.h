@@ -120,6 +120,10 @@ class TileObj : public MonoHandler {
     BoardHub* Game() const;
     Routine Entry();
     void FollowStep();
+    void Follow(bool on) {  // the only way isUpdate changes: the frame loop passes a tile at rest by
+        isUpdate = on;
+        SetIdle(!on);
+    }
 
     RoutineId entry_ = 0;
 };

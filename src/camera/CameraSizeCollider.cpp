@@ -14,7 +14,7 @@ BoxCollider2D* CameraSizeCollider::Box() {
     auto* box = gameObject()->GetComponent<BoxCollider2D>();
     if (!box) {
         box = gameObject()->AddComponent<BoxCollider2D>();
-        box->isTrigger = true;
+        box->SetTrigger(true);
     }
     return box;
 }

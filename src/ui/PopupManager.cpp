@@ -18,8 +18,7 @@ std::string Missing(const std::string& id) {
 }  // namespace
 
 PopupManager* PopupManager::Instance(const Scene& scene) {
-    Component* c = scene.Registered(typeid(PopupManager));
-    return c && !c->IsDestroyed() ? dynamic_cast<PopupManager*>(c) : nullptr;
+    return scene.RegisteredAs<PopupManager>();
 }
 
 void PopupManager::Awake() {

@@ -23,8 +23,7 @@ void ProvideInterface(Component& provider) {
 // The registered provider of I; null when there is none or it is destroyed.
 template <class I>
 I* RegisteredInterface(const Scene& scene) {
-    Component* c = scene.Registered(typeid(I));
-    return c && !c->IsDestroyed() ? dynamic_cast<I*>(c) : nullptr;
+    return scene.RegisteredAs<I>();
 }
 
 // The registered provider or else the first component that provides I, active or not (a layout may wake its

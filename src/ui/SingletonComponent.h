@@ -52,10 +52,7 @@ class SingletonComponent : public MonoHandler {
   private:
     // A destroyed instance stays in the registry until its memory goes at the end of the frame; it no longer
     // counts from the moment it is destroyed.
-    static T* Registered(const Scene& scene) {
-        Component* c = scene.Registered(typeid(T));
-        return c && !c->IsDestroyed() ? dynamic_cast<T*>(c) : nullptr;
-    }
+    static T* Registered(const Scene& scene) { return scene.RegisteredAs<T>(); }
 };
 
 }  // namespace tritile

@@ -30,6 +30,11 @@ void Component::SetEnabled(bool enabled) {
     if (owner_) RefreshLive();
 }
 
+void Component::SetIdle(bool idle) {
+    idle_ = idle;
+    if (owner_) owner_->scene().MarkIdle(this);
+}
+
 bool Component::isActiveAndEnabled() const {
     return live_;
 }

@@ -71,6 +71,10 @@ class Component {
     virtual void Update() { updates_ = false; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // An idle component keeps its place among those updated but is not called: for one whose Update would
+    // find nothing to do until it is told otherwise (a tile at rest, a player with no clip), of which a board
+    // holds hundreds.
+    void SetIdle(bool idle);
 
   public:
     // Trigger contacts of this object's colliders, reported after each fixed step.
@@ -99,7 +103,8 @@ class Component {
     bool steppingRoutines_ = false;
     bool inRoutineList_ = false;
     bool updates_ = true, fixedUpdates_ = true;
-    int liveIndex_ = -1;
+    bool idle_ = false;
+    int liveIndex_ = -1, fixedIndex_ = -1;  // places in the scene's lists of those updated
     std::list<RoutineSlot> routines_;
     RoutineId nextRoutineId_ = 1;
     Lifetime lifetime_;

@@ -1,6 +1,7 @@
 #include "runtime/core/GameObject.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "runtime/core/Scene.h"
 
@@ -183,14 +184,59 @@ void GameObject::SetLocalPosition(Vec3 position) {
     localPosition_ = position;
 }
 
+// An interface node's place follows from its parent's size, which follows from the grandparent's: asked
+// level by level, each ancestor's size is worked out again for every node below it. One walk from the root
+// down carries the size along instead, with the same arithmetic in the same order.
+void GameObject::WalkFromRoot(Transform2D& parentWorld, Vec3& local) const {
+    constexpr int kKept = 32;  // deeper trees take the heap
+    const GameObject* kept[kKept];
+    std::vector<const GameObject*> deep;
+    const GameObject** chain = kept;
+    int depth = 0;
+    for (const GameObject* o = this; o; o = o->parent_) {
+        if (depth == kKept && deep.empty()) {
+            deep.assign(kept, kept + kKept);
+            chain = nullptr;
+        }
+        if (chain)
+            chain[depth] = o;
+        else
+            deep.push_back(o);
+        ++depth;
+    }
+    if (!chain) chain = deep.data();
+    Vec2 parentSize{}, parentPivot{0.5f, 0.5f};
+    for (int i = depth - 1; i >= 0; --i) {
+        const GameObject& o = *chain[i];
+        local = o.LocalPositionIn(parentSize, parentPivot);
+        if (i == 0) break;
+        const Transform2D own = Transform2D::TRS(local, o.localRotation_, o.localScale_);
+        parentWorld = i == depth - 1 ? own : parentWorld * own;
+        if (o.rect_) {
+            parentSize = o.rect_->Size(parentSize);
+            parentPivot = o.rect_->pivot;
+        } else {
+            parentSize = {};
+            parentPivot = {0.5f, 0.5f};
+        }
+    }
+}
+
 Transform2D GameObject::LocalToWorld() const {
-    const Transform2D local = Transform2D::TRS(localPosition(), localRotation_, localScale_);
-    return parent_ ? parent_->LocalToWorld() * local : local;
+    if (!parent_) return Transform2D::TRS(LocalPositionIn({}, {0.5f, 0.5f}), localRotation_, localScale_);
+    Transform2D parentWorld;
+    Vec3 local;
+    WalkFromRoot(parentWorld, local);
+    const Transform2D own = Transform2D::TRS(local, localRotation_, localScale_);
+    return parent_ ? parentWorld * own : own;
 }
 
 Vec3 GameObject::position() const {
-    if (!parent_) return localPosition();
-    return parent_->LocalToWorld().Apply(localPosition());
+    if (!parent_) return LocalPositionIn({}, {0.5f, 0.5f});
+    Transform2D parentWorld;
+    Vec3 local;
+    WalkFromRoot(parentWorld, local);
+    return parent_ ? parentWorld.Apply(local) : local;
 }
 
 void GameObject::SetPosition(Vec3 world) {
@@ -209,6 +255,33 @@ void GameObject::WorldCorners(Vec3 out[4]) const {
     out[1] = m.Apply({r.x, r.yMax(), 0});
     out[2] = m.Apply({r.xMax(), r.yMax(), 0});
     out[3] = m.Apply({r.xMax(), r.y, 0});
+}
+
+namespace {
+// The raw inputs of one object's place and size, compared bit for bit.
+struct NodeState {
+    Vec3 position, scale;
+    float rotation;
+    RectTransform rect;
+};
+static_assert(sizeof(NodeState) == 17 * sizeof(float), "compared as plain bytes");
+}  // namespace
+
+bool GameObject::KeepChainState(std::vector<std::uint32_t>& kept) const {
+    constexpr std::size_t kWords = sizeof(NodeState) / sizeof(std::uint32_t);
+    std::size_t at = 0;
+    bool same = true;
+    for (const GameObject* o = this; o; o = o->parent_, at += kWords) {
+        NodeState now{o->localPosition_, o->localScale_, o->localRotation_, {}};
+        if (o->rect_) now.rect = *o->rect_;
+        if (at + kWords > kept.size()) kept.resize(at + kWords), same = false;
+        std::uint32_t* slot = kept.data() + at;
+        if (same && std::memcmp(slot, &now, sizeof now) == 0) continue;
+        same = false;
+        std::memcpy(slot, &now, sizeof now);
+    }
+    if (at != kept.size()) kept.resize(at), same = false;
+    return same;
 }
 
 }  // namespace tritile

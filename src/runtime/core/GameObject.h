@@ -1,6 +1,7 @@
 #pragma once
 // A node of the display tree: a name, a tag, a layer, an active flag, a transform, owned children and owned
 // components. Interface nodes also carry a RectTransform; their local position follows from it.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -62,6 +63,13 @@ class GameObject {
     void SetLocalScale(Vec3 scale) { localScale_ = scale; }
     float localRotation() const { return localRotation_; }  // degrees about z
     void SetLocalRotation(float degrees) { localRotation_ = degrees; }
+    // The local position under a parent whose rectangle has that size and pivot, for a walk down the tree
+    // that carries them rather than asking every ancestor again at each node.
+    Vec3 LocalPositionIn(Vec2 parentSize, Vec2 parentPivot) const {
+        if (!rect_) return localPosition_;
+        const Vec2 p = rect_->PivotInParent(parentSize, parentPivot);
+        return {p.x, p.y, localPosition_.z};
+    }
     Vec3 position() const;  // world
     void SetPosition(Vec3 world);
     Vec3 lossyScale() const;
@@ -76,6 +84,10 @@ class GameObject {
     Rect LocalRect() const;  // the rectangle around the pivot, in local units
     // Corners of the rectangle in world space: lower-left, upper-left, upper-right, lower-right.
     void WorldCorners(Vec3 out[4]) const;
+    // For something worked out from where this object is: compares the raw transforms and rectangles of
+    // this object and its ancestors with those `kept` from the last call, keeps the present ones, and says
+    // whether they were the same. The caller also watches the tree's order (the scene's hierarchyVersion).
+    bool KeepChainState(std::vector<std::uint32_t>& kept) const;
 
     // Components.
     template <class T, class... Args>
@@ -134,6 +146,8 @@ class GameObject {
     void PurgeDestroyedComponents();
     Vec2 ParentSize() const;
     Vec2 ParentPivot() const;
+    // The parent's world transform and this object's local position, in one walk down from the root.
+    void WalkFromRoot(Transform2D& parentWorld, Vec3& local) const;
 
     Scene* scene_;
     GameObject* parent_ = nullptr;

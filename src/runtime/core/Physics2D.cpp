@@ -7,11 +7,19 @@
 
 namespace tritile {
 
+void Collider2D::SetTrigger(bool trigger) {
+    if (trigger == trigger_) return;
+    trigger_ = trigger;
+    if (registered_) scene().physics().triggers_ += trigger ? 1 : -1;
+}
+
 void Collider2D::OnEnable() {
     scene().physics().Register(this);
+    registered_ = true;
 }
 void Collider2D::OnDisable() {
     scene().physics().Unregister(this);
+    registered_ = false;
 }
 
 Rect BoxCollider2D::WorldBounds() const {
@@ -34,10 +42,11 @@ bool BoxCollider2D::OverlapPoint(Vec2 world) const {
 
 void Physics2D::Register(Collider2D* collider) {
     colliders_.push_back(collider);
+    if (collider->isTrigger()) ++triggers_;
 }
 
 void Physics2D::Unregister(Collider2D* collider) {
-    std::erase(colliders_, collider);
+    if (std::erase(colliders_, collider) > 0 && collider->isTrigger()) --triggers_;
     // A collider that goes away ends its contacts silently.
     std::erase_if(contacts_,
                   [collider](const auto& pair) { return pair.first == collider || pair.second == collider; });
@@ -76,9 +85,10 @@ void Notify(Collider2D* at, Collider2D* other, bool enter) {
 void Physics2D::UpdateContacts() {
     // Only a pair with a trigger in it makes a contact, and the board's hundreds of tiles are none: each
     // trigger is held against every other collider, and with no trigger no box is worked out at all.
+    if (triggers_ == 0 && contacts_.empty()) return;
     std::vector<std::size_t> triggers;
     for (std::size_t i = 0; i < colliders_.size(); ++i)
-        if (colliders_[i]->isTrigger) triggers.push_back(i);
+        if (colliders_[i]->isTrigger()) triggers.push_back(i);
     std::set<std::pair<Collider2D*, Collider2D*>> now;
     if (!triggers.empty()) {
         std::vector<Rect> bounds;
@@ -86,7 +96,7 @@ void Physics2D::UpdateContacts() {
         for (Collider2D* c : colliders_) bounds.push_back(c->WorldBounds());
         for (const std::size_t t : triggers)
             for (std::size_t j = 0; j < colliders_.size(); ++j) {
-                if (j == t || (colliders_[j]->isTrigger && j < t)) continue;  // a pair of triggers once
+                if (j == t || (colliders_[j]->isTrigger() && j < t)) continue;  // a pair of triggers once
                 if (!bounds[t].Overlaps(bounds[j])) continue;
                 Collider2D *a = colliders_[t], *b = colliders_[j];
                 now.insert(a < b ? std::make_pair(a, b) : std::make_pair(b, a));

@@ -13,7 +13,8 @@ namespace tritile {
 
 class Collider2D : public Component {
   public:
-    bool isTrigger = false;
+    bool isTrigger() const { return trigger_; }
+    void SetTrigger(bool trigger);
     // World-space bounding box of the collider as it stands now.
     virtual Rect WorldBounds() const = 0;
     virtual bool OverlapPoint(Vec2 world) const { return WorldBounds().Contains(world); }
@@ -21,6 +22,10 @@ class Collider2D : public Component {
   protected:
     void OnEnable() override;
     void OnDisable() override;
+
+  private:
+    bool trigger_ = false;
+    bool registered_ = false;  // with the scene's physics, from OnEnable to OnDisable
 };
 
 class BoxCollider2D : public Collider2D {
@@ -49,6 +54,7 @@ class Physics2D {
     void Unregister(Collider2D* collider);
 
     std::vector<Collider2D*> colliders_;
+    int triggers_ = 0;  // of those: with none, and no contact to end, a step has nothing to look at
     std::set<std::pair<Collider2D*, Collider2D*>> contacts_;
 };
 

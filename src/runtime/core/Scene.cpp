@@ -47,21 +47,58 @@ Component* Scene::Registered(std::type_index type) const {
     return it == singletons_.end() ? nullptr : it->second.get();
 }
 
+Scene::KnownCast& Scene::Known(const std::type_info& type) const {
+    auto it =
+        std::find_if(known_.begin(), known_.end(), [&type](const KnownCast& k) { return k.type == &type; });
+    if (it == known_.end()) {
+        known_.push_back({&type, 0, nullptr, nullptr, nullptr});
+        it = known_.end() - 1;
+    }
+    if (it->version != registryVersion_) {
+        const auto found = singletons_.find(std::type_index(type));
+        *it = {&type, registryVersion_, found == singletons_.end() ? nullptr : &found->second, nullptr,
+               nullptr};
+    }
+    return *it;
+}
+
 void Scene::RemoveSystem(FrameSystem* system) {
     std::erase(systems_, system);
 }
 
 void Scene::MakeLive(Component* c) {
-    c->liveIndex_ = -1;
-    if (!c->updates_ && !c->fixedUpdates_) return;  // nothing to call each frame
-    c->liveIndex_ = static_cast<int>(live_.size());
-    live_.push_back(c);
+    c->liveIndex_ = c->fixedIndex_ = -1;
+    if (c->updates_) {
+        c->liveIndex_ = static_cast<int>(live_.size());
+        live_.push_back(c);
+        liveIdle_.push_back(c->idle_);
+    }
+    if (c->fixedUpdates_) {
+        c->fixedIndex_ = static_cast<int>(fixedLive_.size());
+        fixedLive_.push_back(c);
+    }
+}
+
+namespace {
+void Leave(std::vector<Component*>& list, int& index) {
+    if (index >= 0 && index < static_cast<int>(list.size()) && list[static_cast<size_t>(index)])
+        list[static_cast<size_t>(index)] = nullptr;
+    index = -1;
+}
+}  // namespace
+
+void Scene::MarkIdle(const Component* c) {
+    if (c->liveIndex_ >= 0 && c->liveIndex_ < static_cast<int>(live_.size()) && live_[c->liveIndex_] == c)
+        liveIdle_[static_cast<size_t>(c->liveIndex_)] = c->idle_;
 }
 
 void Scene::MakeDead(Component* c) {
     if (c->liveIndex_ >= 0 && c->liveIndex_ < static_cast<int>(live_.size()) && live_[c->liveIndex_] == c)
         live_[c->liveIndex_] = nullptr;
-    c->liveIndex_ = -1;
+    if (c->fixedIndex_ >= 0 && c->fixedIndex_ < static_cast<int>(fixedLive_.size()) &&
+        fixedLive_[c->fixedIndex_] == c)
+        fixedLive_[c->fixedIndex_] = nullptr;
+    c->liveIndex_ = c->fixedIndex_ = -1;
     liveHoles_ = true;
 }
 
@@ -70,23 +107,23 @@ void Scene::AddRoutineOwner(Component* c) {
     routineOwners_.push_back(c);
 }
 
-template <class F>
-void Scene::ForEachLive(F&& f) {
-    const size_t n = live_.size();
-    for (size_t i = 0; i < n; ++i)
-        if (Component* c = live_[i]; c && c->live_) f(c);
-}
-
 void Scene::CompactLive() {
     if (!liveHoles_) return;
     liveHoles_ = false;
-    size_t out = 0;
-    for (Component* c : live_) {
-        if (!c) continue;
-        c->liveIndex_ = static_cast<int>(out);
-        live_[out++] = c;
-    }
-    live_.resize(out);
+    auto compact = [](std::vector<Component*>& list, int Component::*index, std::vector<char>* idle) {
+        size_t out = 0;
+        for (size_t i = 0; i < list.size(); ++i) {
+            Component* c = list[i];
+            if (!c) continue;
+            c->*index = static_cast<int>(out);
+            if (idle) (*idle)[out] = (*idle)[i];
+            list[out++] = c;
+        }
+        list.resize(out);
+        if (idle) idle->resize(out);
+    };
+    compact(live_, &Component::liveIndex_, &liveIdle_);
+    compact(fixedLive_, &Component::fixedIndex_, nullptr);
 }
 
 void Scene::FreeDestroyed() {
@@ -115,17 +152,31 @@ void Scene::StepTicks(Ticks step) {
 
     while (time_.fixedNow + GameTime::kFixedStep <= time_.now) {
         time_.fixedNow += GameTime::kFixedStep;
-        ForEachLive([this](Component* c) {
-            if (c->fixedUpdates_) c->FixedUpdate();
-            if (!c->updates_ && !c->fixedUpdates_) MakeDead(c);
-        });
+        // Those that went live during the step wait for the next one.
+        const size_t n = fixedLive_.size();
+        for (size_t i = 0; i < n; ++i) {
+            Component* c = fixedLive_[i];
+            if (!c || !c->live_) continue;
+            c->FixedUpdate();
+            if (!c->fixedUpdates_ && c->fixedIndex_ >= 0) {  // it has none: the list drops it
+                Leave(fixedLive_, c->fixedIndex_);
+                liveHoles_ = true;
+            }
+        }
         physics_.UpdateContacts();
     }
 
-    ForEachLive([this](Component* c) {
-        if (c->updates_) c->Update();
-        if (!c->updates_ && !c->fixedUpdates_) MakeDead(c);
-    });
+    const size_t n = live_.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (liveIdle_[i]) continue;
+        Component* c = live_[i];
+        if (!c || !c->live_) continue;
+        c->Update();
+        if (!c->updates_ && c->liveIndex_ >= 0) {
+            Leave(live_, c->liveIndex_);
+            liveHoles_ = true;
+        }
+    }
 
     const size_t owners = routineOwners_.size();
     for (size_t i = 0; i < owners; ++i)

@@ -85,7 +85,10 @@ class Scene {
     template <class S>
     void Provide(S* service) {
         services_[std::type_index(typeid(S))] = service;
+        ++serviceVersion_;
     }
+    // Moves whenever a service is provided: for one who keeps what it found.
+    std::uint64_t serviceVersion() const { return serviceVersion_; }
     template <class S>
     S* Service() const {
         auto it = services_.find(std::type_index(typeid(S)));
@@ -94,7 +97,21 @@ class Scene {
 
     // The single-instance registry.
     Component* Registered(std::type_index type) const;
-    void Register(std::type_index type, Component* component) { singletons_[type] = component; }
+    void Register(std::type_index type, Component* component) {
+        singletons_[type] = component;
+        ++registryVersion_;
+    }
+    // The instance registered under T, as a T; null when there is none, it is destroyed or it is no T. The
+    // managers are asked for many times a frame, so the lookup and the cast are remembered until the
+    // registry next changes.
+    template <class T>
+    T* RegisteredAs() const {
+        KnownCast& known = Known(typeid(T));
+        Component* c = known.slot ? known.slot->get() : nullptr;
+        if (!c || c->IsDestroyed()) return nullptr;
+        if (c != known.castFrom) known.castFrom = c, known.cast = dynamic_cast<T*>(c);
+        return static_cast<T*>(known.cast);
+    }
 
     // Live components of the kinds that list themselves (in OnEnable, out again in OnDisable), in the order
     // they went live: what a lookup would otherwise find by walking the whole tree.
@@ -137,15 +154,23 @@ class Scene {
     friend class GameObject;
     friend class Component;
 
+    struct KnownCast {
+        const std::type_info* type = nullptr;
+        std::uint64_t version = 0;
+        const Ref<Component>* slot = nullptr;  // the map's entry, which stays where it is
+        Component* castFrom = nullptr;         // compared, never followed
+        void* cast = nullptr;
+    };
+    KnownCast& Known(const std::type_info& type) const;
+
     void MakeLive(Component* c);
     void MakeDead(Component* c);
+    void MarkIdle(const Component* c);
     void AddRoutineOwner(Component* c);
     void QueueStart(Component* c) { pendingStart_.push_back(c); }
     void QueueDestroy() { destroyPending_ = true; }
     void FreeDestroyed();
     void CompactLive();
-    template <class F>
-    void ForEachLive(F&& f);
 
     GameTime time_;
     Input input_;
@@ -158,16 +183,21 @@ class Scene {
     Rect safeArea_{};
 
     std::vector<std::unique_ptr<GameObject>> roots_;
-    // Live components that may have an Update or a FixedUpdate (those found to have neither leave), in the
-    // order they went live; holes (null) are closed at the end of the frame.
-    std::vector<Component*> live_;
+    // Live components that may have an Update, and those that may have a FixedUpdate (one found to have
+    // none leaves that list), in the order they went live; holes (null) are closed at the end of the frame.
+    std::vector<Component*> live_, fixedLive_;
+    // Beside live_: which of them are idle, read without following each pointer.
+    std::vector<char> liveIdle_;
     bool liveHoles_ = false;
     std::vector<Ref<Component>> pendingStart_;
     std::vector<Component*> routineOwners_;
     bool destroyPending_ = false;
     bool tearingDown_ = false;
     std::unordered_map<std::type_index, void*> services_;
+    std::uint64_t serviceVersion_ = 1;
     std::unordered_map<std::type_index, Ref<Component>> singletons_;
+    std::uint64_t registryVersion_ = 1;
+    mutable std::vector<KnownCast> known_;
     std::vector<FrameSystem*> systems_;
     std::unordered_map<std::type_index, std::vector<Component*>> listed_;
     std::uint64_t listVersion_ = 0;

@@ -13,6 +13,8 @@ struct Transform2D {
 
     static Transform2D TRS(Vec3 t, float degrees, Vec3 s) {
         const float r = degrees * 3.14159265358979f / 180.f;
+        // Nearly every node is unrotated: sin(±0) is that zero and cos(±0) is 1, so skip the library.
+        if (degrees == 0) return {s.x, r * s.x, -r * s.y, s.y, t.x, t.y, t.z};
         const float cs = std::cos(r), sn = std::sin(r);
         return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y, t.z};
     }

@@ -24,7 +24,11 @@ int Preference(const fs::path& file) {
 std::optional<std::string> ReadFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // In blocks: the catalogue reads a few hundred texts at every start.
+    std::string text;
+    char block[1 << 14];
+    while (in.read(block, sizeof block) || in.gcount() > 0)
+        text.append(block, static_cast<std::size_t>(in.gcount()));
     if (in.bad()) return std::nullopt;
     return text;
 }
@@ -58,18 +62,27 @@ std::vector<NamedText> AssetTextLoader::LoadFolder(const std::string& folder) {
     std::error_code ec;
     if (!dir || !fs::is_directory(*dir, ec)) return texts;
 
-    std::map<std::string, fs::path> chosen;  // name -> preferred file
+    struct Found {
+        fs::path file;
+        bool link = false;
+    };
+    std::map<std::string, Found> chosen;  // name -> preferred file
     for (const auto& entry : fs::directory_iterator(*dir, ec)) {
         const fs::path& file = entry.path();
         const int preference = Preference(file);
         if (preference < 0 || !entry.is_regular_file(ec)) continue;
         const std::string name = file.stem().string();
         auto it = chosen.find(name);
-        if (it == chosen.end() || preference < Preference(it->second)) chosen[name] = file;
+        if (it == chosen.end() || preference < Preference(it->second.file))
+            chosen[name] = {file, entry.is_symlink(ec) || ec};
     }
-    for (const auto& [name, file] : chosen) {
-        // Follow links only while they stay inside the assets.
-        const auto inside = Resolve((fs::path(folder) / file.filename()).string());
+    for (const auto& [name, found] : chosen) {
+        const std::string relative = (fs::path(folder) / found.file.filename()).string();
+        if (!IsValidPath(relative)) continue;
+        // Follow links only while they stay inside the assets; a plain file in the folder found inside
+        // them is inside, and asking the file system again for every one of them cost more than reading.
+        std::optional<fs::path> inside = *dir / found.file.filename();
+        if (found.link) inside = Resolve(relative);
         if (!inside) continue;
         if (auto text = ReadFile(*inside)) texts.push_back({name, std::move(*text)});
     }

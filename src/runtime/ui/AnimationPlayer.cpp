@@ -44,6 +44,7 @@ void AnimationPlayer::Play(std::string_view name) {
     }
     ++generation_;
     current_ = static_cast<int>(it - clips_.begin());
+    SetIdle(false);
     playhead_ = 0;
     Bind();
     Apply(0);
@@ -53,6 +54,7 @@ void AnimationPlayer::Play(std::string_view name) {
 void AnimationPlayer::Stop() {
     ++generation_;
     current_ = -1;
+    SetIdle(true);  // nothing to play until the next clip
     bindings_.clear();
 }
 

@@ -235,8 +235,13 @@ Graphic* Canvas::Raycast(Vec2 screen) const {
         if (!g->blocksRaycasts) marks.closed.push_back(g->gameObject());
     for (const RectMask2D* m : scene().Listed<RectMask2D>()) marks.masks.push_back(m->gameObject());
     const GameObject& root = *gameObject();
-    const Transform2D parentWorld = root.parent() ? root.parent()->LocalToWorld() : Transform2D{};
-    return RaycastTree(root, parentWorld, ScreenToWorld(screen), marks);
+    Above above;
+    if (const GameObject* parent = root.parent()) {
+        above.world = parent->LocalToWorld();
+        if (const RectTransform* rect = parent->rect())
+            above.size = parent->RectSize(), above.pivot = rect->pivot;
+    }
+    return RaycastTree(root, above, ScreenToWorld(screen), marks);
 }
 
 namespace {
@@ -245,23 +250,27 @@ bool Marked(const std::vector<const GameObject*>& marked, const GameObject& obje
 }
 }  // namespace
 
-Graphic* Canvas::RaycastTree(const GameObject& object, const Transform2D& parentWorld, Vec3 point,
+Graphic* Canvas::RaycastTree(const GameObject& object, const Above& above, Vec3 point,
                              const RaycastMarks& marks) const {
     if (!object.activeInHierarchy()) return nullptr;
     if (&object != gameObject() && Marked(marks.canvases, object)) return nullptr;  // another canvas's
     if (Marked(marks.closed, object)) return nullptr;
-    const Transform2D world = parentWorld * LocalTransform(object);
-    const Vec2 local = world.Inverse().Apply(point).xy();
-    const bool interface = object.isInterface();
-    if (interface && Marked(marks.masks, object) && !object.LocalRect().Contains(local)) return nullptr;
+    const RectTransform* rect = object.rect();
+    Above here;
+    here.world = above.world * Transform2D::TRS(object.LocalPositionIn(above.size, above.pivot),
+                                                object.localRotation(), object.localScale());
+    if (rect) here.size = rect->Size(above.size), here.pivot = rect->pivot;
+    // The point in this object's space is needed only where a mask or a graphic asks.
+    const auto local = [&] { return here.world.Inverse().Apply(point).xy(); };
+    if (rect && Marked(marks.masks, object) && !rect->LocalRect(above.size).Contains(local())) return nullptr;
     const auto& children = object.children();
     for (auto it = children.rbegin(); it != children.rend(); ++it)
-        if (Graphic* hit = RaycastTree(**it, world, point, marks)) return hit;
-    if (!interface) return nullptr;
+        if (Graphic* hit = RaycastTree(**it, here, point, marks)) return hit;
+    if (!rect) return nullptr;
     const auto& components = object.components();
     for (auto it = components.rbegin(); it != components.rend(); ++it) {
         auto* graphic = dynamic_cast<Graphic*>(it->get());
-        if (graphic && graphic->isActiveAndEnabled() && graphic->raycastTarget && graphic->HitTest(local))
+        if (graphic && graphic->isActiveAndEnabled() && graphic->raycastTarget && graphic->HitTest(local()))
             return graphic;
     }
     return nullptr;
@@ -274,6 +283,8 @@ void Canvas::LateUpdate() {
 }
 
 void Canvas::JoinLayerStack() {
+    if (servicesSeen_ == scene().serviceVersion()) return;  // a service lookup hashes the type's name
+    servicesSeen_ = scene().serviceVersion();
     LayerStack* layers = scene().Service<LayerStack>();
     if (layers == layers_) return;
     if (layers) layers->Add(*this);
@@ -288,6 +299,7 @@ void Canvas::OnEnable() {
 }
 
 void Canvas::OnDisable() {
+    servicesSeen_ = 0;  // joins again when next enabled
     scene().Unlist(this);
     scene().RemoveSystem(this);
     if (LayerStack* layers = scene().Service<LayerStack>(); layers && layers == layers_)

@@ -63,7 +63,13 @@ class Canvas : public Component, public DrawLayer, public FrameSystem {
     struct RaycastMarks {
         std::vector<const GameObject*> canvases, closed, masks;  // closed: a group that takes no pointer
     };
-    Graphic* RaycastTree(const GameObject& object, const Transform2D& parentWorld, Vec3 point,
+    // What a walk down the tree carries from a parent: its world transform and its rectangle's size and
+    // pivot, from which a child's place follows.
+    struct Above {
+        Transform2D world;
+        Vec2 size{}, pivot{0.5f, 0.5f};
+    };
+    Graphic* RaycastTree(const GameObject& object, const Above& above, Vec3 point,
                          const RaycastMarks& marks) const;
 
     void JoinLayerStack();
@@ -81,7 +87,8 @@ class Canvas : public Component, public DrawLayer, public FrameSystem {
     Found scalersFound_;
     std::vector<const CanvasScaler*> scalers_;
     LayoutPass layout_;
-    LayerStack* layers_ = nullptr;  // the stack this canvas was added to; compared, never followed
+    LayerStack* layers_ = nullptr;    // the stack this canvas was added to; compared, never followed
+    std::uint64_t servicesSeen_ = 0;  // the scene's service version when it last looked for the stack
 };
 
 }  // namespace tritile

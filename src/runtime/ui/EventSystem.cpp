@@ -37,13 +37,18 @@ void EventSystem::OnDisable() {
 }
 
 std::vector<Canvas*> EventSystem::CanvasesTopFirst() const {
-    // The live canvases in the tree's order.
-    std::vector<std::pair<std::vector<int>, Canvas*>> placed;
-    for (Canvas* c : scene().Listed<Canvas>()) placed.emplace_back(TreePath(*c->gameObject()), c);
-    std::stable_sort(placed.begin(), placed.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<Canvas*> canvases;
-    for (const auto& entry : placed) canvases.push_back(entry.second);
+    // The live canvases in the tree's order, found again once the list or the tree's order changed.
+    const Scene& s = scene();
+    if (treeOrder_.lists != s.listVersion() || treeOrder_.hierarchy != s.hierarchyVersion()) {
+        std::vector<std::pair<std::vector<int>, Canvas*>> placed;
+        for (Canvas* c : s.Listed<Canvas>()) placed.emplace_back(TreePath(*c->gameObject()), c);
+        std::stable_sort(placed.begin(), placed.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        treeOrder_.canvases.clear();
+        for (const auto& entry : placed) treeOrder_.canvases.push_back(entry.second);
+        treeOrder_.lists = s.listVersion(), treeOrder_.hierarchy = s.hierarchyVersion();
+    }
+    std::vector<Canvas*> canvases = treeOrder_.canvases;
     // Layers with equal orders draw in the order they joined, which is close to hierarchy order: the later
     // one is on top.
     std::reverse(canvases.begin(), canvases.end());

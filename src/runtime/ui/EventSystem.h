@@ -8,6 +8,7 @@
 // drag of that ScrollRect, and then clicks nothing. The mouse wheel scrolls the ScrollRect under the pointer.
 //
 // One per scene: add it to any object; it provides itself as the scene's EventSystem service.
+#include <cstdint>
 #include <vector>
 
 #include "runtime/core/Component.h"
@@ -57,6 +58,11 @@ class EventSystem : public Component, public FrameSystem {
     Ref<Graphic> pressed_;
     Ref<Button> pressedButton_;
     Ref<ScrollRect> scroll_;
+    struct TreeOrder {
+        std::uint64_t lists = ~0ull, hierarchy = ~0ull;
+        std::vector<Canvas*> canvases;
+    };
+    mutable TreeOrder treeOrder_;
 };
 
 }  // namespace tritile

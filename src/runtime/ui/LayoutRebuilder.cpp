@@ -97,13 +97,27 @@ void LayoutPass::Order(GameObject& root) {
 
 void LayoutPass::Apply(GameObject& root) {
     Scene& scene = root.scene();
+    bool stale = false;
     if (root_ != &root || listVersion_ != scene.listVersion() ||
         hierarchyVersion_ != scene.hierarchyVersion())
-        Order(root);
+        Order(root), stale = true;
     if (topDown_.empty()) return;
     away_.clear();
     for (const CanvasGroup* group : groups_)
         if (PutAway(*group)) away_.push_back(group->gameObject());
+    // Which objects show follows from the screens put away and the tree's order alone, and those seldom
+    // change.
+    if (stale || away_ != awayBefore_) {
+        awayBefore_ = away_;
+        Show(root);
+    }
+    for (int axis = 0; axis < 2; ++axis) {
+        for (GameObject* object : shownBottomUp_) CalculateHere(*object, axis);
+        for (GameObject* object : shownTopDown_) SetHere(*object, axis);
+    }
+}
+
+void LayoutPass::Show(const GameObject& root) {
     auto shown = [&](const GameObject* object) {
         if (away_.empty()) return true;
         for (const GameObject* o = object; o; o = o == &root ? nullptr : o->parent())
@@ -116,10 +130,6 @@ void LayoutPass::Apply(GameObject& root) {
         if (shown(object)) shownTopDown_.push_back(object);
     for (GameObject* object : bottomUp_)
         if (shown(object)) shownBottomUp_.push_back(object);
-    for (int axis = 0; axis < 2; ++axis) {
-        for (GameObject* object : shownBottomUp_) CalculateHere(*object, axis);
-        for (GameObject* object : shownTopDown_) SetHere(*object, axis);
-    }
 }
 
 }  // namespace tritile

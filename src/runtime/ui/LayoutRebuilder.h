@@ -23,14 +23,15 @@ class LayoutPass {
 
   private:
     void Order(GameObject& root);
+    void Show(const GameObject& root);  // the ordered objects not under a subtree put away
 
     const GameObject* root_ = nullptr;
     std::uint64_t listVersion_ = 0, hierarchyVersion_ = 0;
     std::vector<GameObject*> topDown_;        // parents before children
     std::vector<GameObject*> bottomUp_;       // children before parents
     std::vector<const CanvasGroup*> groups_;  // that may put a subtree away
-    // Worked out each frame, kept to save their memory.
-    std::vector<const GameObject*> away_;
+    // Worked out each frame (the shown ones when what is put away changed), kept to save their memory.
+    std::vector<const GameObject*> away_, awayBefore_;
     std::vector<GameObject*> shownTopDown_, shownBottomUp_;
 };
 

@@ -39,11 +39,11 @@ Rect ScrollRect::ViewRect() const {
 ScrollRect::Bounds ScrollRect::ContentBounds() const {
     const GameObject* c = content.get();
     const Rect view = ViewRect();
-    if (!c) return {{view.x, view.y}, {view.xMax(), view.yMax()}};
+    if (!c) return {{view.x, view.y}, {view.xMax(), view.yMax()}, view};
     Vec3 corners[4];
     c->WorldCorners(corners);
     const Transform2D toView = View()->WorldToLocal();
-    Bounds b{{1e30f, 1e30f}, {-1e30f, -1e30f}};
+    Bounds b{{1e30f, 1e30f}, {-1e30f, -1e30f}, view};
     for (const Vec3& corner : corners) {
         const Vec2 p = toView.Apply(corner).xy();
         b.min = {std::min(b.min.x, p.x), std::min(b.min.y, p.y)};
@@ -60,10 +60,24 @@ ScrollRect::Bounds ScrollRect::ContentBounds() const {
     return b;
 }
 
+ScrollRect::Bounds ScrollRect::CurrentBounds() {
+    const GameObject* c = content.get();
+    const GameObject* v = View();
+    if (!c) return ContentBounds();
+    bool same = c == kept_.content && v == kept_.view && scene().hierarchyVersion() == kept_.hierarchy;
+    same = c->KeepChainState(kept_.contentChain) && same;
+    if (c != v && !c->IsChildOf(*v)) same = v->KeepChainState(kept_.viewChain) && same;
+    if (!same) {
+        kept_.content = c, kept_.view = v, kept_.hierarchy = scene().hierarchyVersion();
+        kept_.bounds = ContentBounds();
+    }
+    return kept_.bounds;
+}
+
 Vec2 ScrollRect::CalculateOffset(Vec2 delta, const Bounds& b) const {
     Vec2 offset{};
     if (movementType == MovementType::Unrestricted) return offset;
-    const Rect view = ViewRect();
+    const Rect& view = b.view;
     const Vec2 viewMin{view.x, view.y}, viewMax{view.xMax(), view.yMax()};
     for (int axis = 0; axis < 2; ++axis) {
         if (!(axis == 0 ? horizontal : vertical)) continue;
@@ -107,7 +121,7 @@ Vec2 ScrollRect::normalizedPosition() const {
 }
 
 Vec2 ScrollRect::NormalizedPosition(const Bounds& b) const {
-    const Rect view = ViewRect();
+    const Rect& view = b.view;
     Vec2 out{};
     for (int axis = 0; axis < 2; ++axis) {
         const float hidden = At(b.size(), axis) - At(Vec2{view.w, view.h}, axis);
@@ -189,9 +203,7 @@ void ScrollRect::Update() {
     const float dt = time().deltaTime();
     if (dt <= 0) return;
     const Vec2 before = ContentPosition();
-    // The content's bounds cost two walks up the tree; a content that did not move this frame (a list at
-    // rest, or on a screen out of sight) keeps those found for its edges.
-    const Bounds bounds = ContentBounds();
+    const Bounds bounds = CurrentBounds();
     if (!dragging_) {
         Vec2 offset = CalculateOffset({}, bounds);
         if (offset.x != 0 || offset.y != 0 || velocity_.x != 0 || velocity_.y != 0) {

@@ -5,6 +5,9 @@
 //
 // The content is normally a child of the viewport, anchored at the top for a vertical list. Normalized
 // position is 0 at the left / bottom end and 1 at the right / top end.
+#include <cstdint>
+#include <vector>
+
 #include "runtime/core/Component.h"
 #include "runtime/core/Math.h"
 #include "runtime/core/Ref.h"
@@ -57,11 +60,15 @@ class ScrollRect : public Component {
   private:
     struct Bounds {
         Vec2 min, max;
+        Rect view;  // the view's rectangle they were found for
         Vec2 size() const { return max - min; }
     };
     GameObject* View() const;
     Rect ViewRect() const;         // in the viewport's local space
     Bounds ContentBounds() const;  // likewise; a content smaller than the view counts as the view's size
+    // The same, worked out again only when a transform or rectangle from the content or the view up to the
+    // root changed, or the tree's order: a list at rest, or on a screen out of sight, costs a comparison.
+    Bounds CurrentBounds();
     Vec2 CalculateOffset(Vec2 delta) const { return CalculateOffset(delta, ContentBounds()); }
     Vec2 CalculateOffset(Vec2 delta, const Bounds& bounds) const;
     Vec2 NormalizedPosition(const Bounds& bounds) const;
@@ -75,6 +82,14 @@ class ScrollRect : public Component {
     Vec2 velocity_{};
     Vec2 previousPosition_{};
     Vec2 reported_{-1, -1};
+    struct KeptBounds {
+        const GameObject* content = nullptr;  // compared, never followed
+        const GameObject* view = nullptr;
+        std::uint64_t hierarchy = 0;
+        std::vector<std::uint32_t> contentChain, viewChain;
+        Bounds bounds;
+    };
+    KeptBounds kept_;
 };
 
 }  // namespace tritile

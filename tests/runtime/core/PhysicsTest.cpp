@@ -33,7 +33,7 @@ TEST(Physics, PointQueryReturnsEveryHitOnTheMaskedLayers) {
 TEST(Physics, TriggersReportContactsEachFixedStep) {
     Scene scene;
     BoxCollider2D* trigger = Box(scene, "t", {0, 0, 0}, 0);
-    trigger->isTrigger = true;
+    trigger->SetTrigger(true);
     auto* contacts = trigger->gameObject()->AddComponent<Contacts>();
     BoxCollider2D* mover = Box(scene, "m", {5, 0, 0}, 0);
     scene.Advance(0.1f);
@@ -64,10 +64,10 @@ TEST(Physics, EveryPairWithATriggerMeetsAndPartsOnce) {
         Scene scene;
         for (int i = 0; i < 30; ++i) Box(scene, "crowd", {20.f + static_cast<float>(i) * 0.5f, 0, 0}, 0);
         BoxCollider2D* first = Box(scene, "first", {0, 0, 0}, 0);
-        first->isTrigger = c.firstTrigger;
+        first->SetTrigger(c.firstTrigger);
         auto* firstSees = first->gameObject()->AddComponent<Contacts>();
         BoxCollider2D* second = Box(scene, "second", {5, 0, 0}, 0);
-        second->isTrigger = c.secondTrigger;
+        second->SetTrigger(c.secondTrigger);
         auto* secondSees = second->gameObject()->AddComponent<Contacts>();
         scene.Advance(0.1f);
         second->gameObject()->SetLocalPosition({0.5f, 0, 0});
@@ -88,12 +88,12 @@ TEST(Physics, EveryPairWithATriggerMeetsAndPartsOnce) {
 TEST(Physics, ATriggerMadeSolidPartsAtOnce) {
     Scene scene;
     BoxCollider2D* trigger = Box(scene, "t", {0, 0, 0}, 0);
-    trigger->isTrigger = true;
+    trigger->SetTrigger(true);
     auto* contacts = trigger->gameObject()->AddComponent<Contacts>();
     BoxCollider2D* other = Box(scene, "o", {0.5f, 0, 0}, 0);
     scene.Advance(0.05f);
     EXPECT_EQ(contacts->entered, 1);
-    trigger->isTrigger = false;
+    trigger->SetTrigger(false);
     scene.Advance(0.05f);
     EXPECT_EQ(contacts->exited, 1);
     other->gameObject()->SetLocalPosition({5, 0, 0});

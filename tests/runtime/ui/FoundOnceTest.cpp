@@ -153,5 +153,40 @@ TEST(FoundOnce, ListAtRestReportsTheFrameItsContentOrViewChanges) {
     }
 }
 
+// A held list keeps its content's bounds while nothing above it changes: a change of size anywhere on the
+// way up, the content's own or an ancestor's the view stretches with, is clamped on the next frame.
+TEST(FoundOnce, HeldListClampsTheFrameAfterASizeChangesAnywhereAbove) {
+    struct Case {
+        const char* change;
+        std::function<void(GameObject& frame, GameObject& content)> apply;
+    };
+    const Case cases[] = {
+        {"the content shrinks", [](GameObject&, GameObject& c) { c.rect()->sizeDelta.y = 300; }},
+        {"the frame the view fills grows", [](GameObject& f, GameObject&) { f.rect()->sizeDelta.y = 300; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        UiFixture f;
+        // A list of 400 units in a view of 200 that fills its frame, held at its end and at rest.
+        GameObject* frame = f.Box("Frame", nullptr, 0, 0, 200, 200);
+        GameObject* view = f.Box("View", frame, 0, 0, 0, 0);
+        view->rect()->Stretch();
+        GameObject* content = f.Box("Content", view, 0, 200, 200, 400);
+        content->rect()->anchorMin = content->rect()->anchorMax = {0.5f, 1};
+        content->rect()->pivot = {0.5f, 1};
+        auto* scroll = view->AddComponent<ScrollRect>();
+        scroll->content = content;
+        scroll->movementType = ScrollRect::MovementType::Clamped;
+        f.Frame();
+        f.Frame();
+        ASSERT_FLOAT_EQ(content->rect()->anchoredPosition.y, 200);
+        c.apply(*frame, *content);
+        f.Frame();
+        // A hundred units of the view lie past the content's end: it comes down by as much.
+        EXPECT_FLOAT_EQ(content->rect()->anchoredPosition.y, 100);
+        EXPECT_FLOAT_EQ(scroll->normalizedPosition().y, 0);
+    }
+}
+
 }  // namespace
 }  // namespace tritile::test
