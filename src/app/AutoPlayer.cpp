@@ -17,6 +17,7 @@
 #include "game/GameManager.h"
 #include "popups/ResultPopup.h"
 #include "runtime/core/GameObject.h"
+#include "runtime/core/Physics2D.h"
 #include "runtime/core/Scene.h"
 #include "runtime/core/TreeOrder.h"
 #include "runtime/platform/AdProvider.h"
@@ -50,6 +51,29 @@ bool Visible(const TileObj& tile) {
 }
 
 }  // namespace
+
+Vec3 AutoPlayer::TapPoint(Scene& scene, const TileObj& tile) {
+    const Vec3 middle = tile.gameObject()->position();
+    const BoxCollider2D* box = tile.collider.get();
+    if (!box) return middle;
+    auto takes = [&](Vec2 at) {
+        for (Collider2D* hit : scene.physics().OverlapPointAll(at)) {
+            const auto* other = hit->GetComponent<TileObj>();
+            if (other && other != &tile && other->GetLayer() >= tile.GetLayer()) return false;
+        }
+        return true;
+    };
+    if (takes(middle.xy())) return middle;
+    constexpr int kSteps = 6;
+    const Rect bounds = box->WorldBounds();
+    for (int y = 0; y <= kSteps; ++y)
+        for (int x = 0; x <= kSteps; ++x) {
+            const Vec2 at{bounds.x + bounds.w * (0.05f + 0.9f * static_cast<float>(x) / kSteps),
+                          bounds.y + bounds.h * (0.05f + 0.9f * static_cast<float>(y) / kSteps)};
+            if (takes(at)) return {at.x, at.y, middle.z};
+        }
+    return middle;
+}
 
 TileObj* AutoPlayer::Choose(Scene& scene, bool toLose) {
     PlayingManager* playing = PlayingManager::Instance(scene);
@@ -374,7 +398,7 @@ void AutoPlayer::Feed(Scene& scene, Input& input) {
                 return;
             }
     }
-    Press(input, camera->WorldToScreenPoint(tile->gameObject()->position()), now);
+    Press(input, camera->WorldToScreenPoint(TapPoint(scene, *tile)), now);
     ++picksSinceBooster_;
     nextTap_ = now + tapInterval;
 }

@@ -41,6 +41,10 @@ class AutoPlayer {
     void Feed(Scene& scene, Input& input);
     // The tile the bot would tap now, or none.
     static TileObj* Choose(Scene& scene, bool toLose = false);
+    // Where a finger takes the tile rather than one drawn over it: its middle, or, when a tile of a higher
+    // layer hangs over that (one two layers up leaves the tile free), the first open point of a grid
+    // across it. The board gives a tap to the highest tile under it.
+    static Vec3 TapPoint(Scene& scene, const TileObj& tile);
     // The booster button the bot would press now ("Undo", "Hint", "Shuffle"), or "" for none: undo when the
     // next pick would fill the tray, hint when nothing on the board completes, shuffle when nothing is free.
     // Only a booster that is unlocked and owned, or affordable with gold.

@@ -7,9 +7,11 @@
 #include "BoardOnScreen.h"
 #include "WholeGame.h"
 #include "board/PlayingManager.h"
+#include "board/TileObj.h"
 #include "game/DataGameContainer.h"
 #include "game/GameManager.h"
 #include "game/TutorialManager.h"
+#include "runtime/core/Physics2D.h"
 #include "runtime/platform/Json.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Canvas.h"
@@ -224,4 +226,40 @@ TEST(AutoPlayer, PressesTheFirstButtonOfItsNameInTheTree) {
     later->gameObject()->SetActive(false);
     EXPECT_EQ(AutoPlayer::PressableButton(scene, "Next"), nullptr);
     EXPECT_EQ(AutoPlayer::PressableButton(scene, "Home"), nullptr);
+}
+
+// A free tile with a tile of a higher layer over its middle (two layers up, so it stays free): the bot taps
+// it where a finger would take it, and the board gives the tap to that tile, not the one drawn over its
+// middle.
+TEST(AutoPlayer, TapsAFreeTileWhereNoHigherTileHangsOverIt) {
+    WholeGame whole{0};
+    ASSERT_TRUE(whole.CloseDailyBonus());
+    GameManager& game = *GameManager::Instance(whole.scene);
+    PlayingManager& playing = *PlayingManager::Instance(whole.scene);
+    DataInGame& record = game.GetDataInGame();
+    record.tutorial = false;
+    record.tipsBoosterUndo = record.tipsBoosterHint = record.tipsBoosterShuffle = true;
+    whole.Wait(0.1f);
+    game.SetGameMode(GameMode::NORMAL);
+    game.SetupGame(3);
+    ScreenManager::Instance(whole.scene)->Show("game");
+    whole.Wait(6);
+    // A free tile, and a covered one lifted two layers above it: it lies over the free tile's middle and the
+    // right half, leaving the left half in sight.
+    ASSERT_FALSE(playing.tilesCanClick.empty());
+    TileObj* free = playing.tilesCanClick.front();
+    auto covered = std::find_if(playing.tilesOnLevel.begin(), playing.tilesOnLevel.end(),
+                                [](TileObj* t) { return !t->CanClick(); });
+    ASSERT_NE(covered, playing.tilesOnLevel.end());
+    (*covered)->tileLayer = free->GetLayer() + 2;
+    const Rect bounds = free->collider->WorldBounds();
+    GameObject& over = *(*covered)->gameObject();
+    over.SetPosition(free->gameObject()->position() + Vec3{bounds.w * 0.4f, 0, 0});
+    whole.scene.Step(1 / 60.f);
+    const Vec3 at = AutoPlayer::TapPoint(whole.scene, *free);
+    EXPECT_LT(at.x, bounds.x + bounds.w * 0.4f) << "in the part left in sight";
+    whole.Tap(whole.scene.mainCamera()->WorldToScreenPoint(at));
+    whole.Wait(0.5f);
+    ASSERT_EQ(playing.tilesSelected.size(), 1u);
+    EXPECT_EQ(playing.tilesSelected.front(), free);
 }
