@@ -22,16 +22,7 @@ struct BackKey : ::testing::Test {
     BackKey() { EXPECT_TRUE(whole.CloseDailyBonus()); }
 
     // Campaign level 4, past the guided first level and the boosters' introductions.
-    void Play() {
-        DataInGame& record = game.GetDataInGame();
-        record.tutorial = false;
-        record.tipsBoosterUndo = record.tipsBoosterHint = record.tipsBoosterShuffle = true;
-        whole.Wait(0.1f);
-        game.SetGameMode(GameMode::NORMAL);
-        game.SetupGame(3);
-        ScreenManager::Instance(whole.scene)->Show("game");
-        whole.Wait(6);
-    }
+    void Play() { whole.PlayCampaignLevel(3); }
     std::string TopPopup() const { return popups.IsPopupOpen() ? popups.LastPopupOpen() : ""; }
 };
 

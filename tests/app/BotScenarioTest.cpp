@@ -234,16 +234,8 @@ TEST(AutoPlayer, PressesTheFirstButtonOfItsNameInTheTree) {
 TEST(AutoPlayer, TapsAFreeTileWhereNoHigherTileHangsOverIt) {
     WholeGame whole{0};
     ASSERT_TRUE(whole.CloseDailyBonus());
-    GameManager& game = *GameManager::Instance(whole.scene);
     PlayingManager& playing = *PlayingManager::Instance(whole.scene);
-    DataInGame& record = game.GetDataInGame();
-    record.tutorial = false;
-    record.tipsBoosterUndo = record.tipsBoosterHint = record.tipsBoosterShuffle = true;
-    whole.Wait(0.1f);
-    game.SetGameMode(GameMode::NORMAL);
-    game.SetupGame(3);
-    ScreenManager::Instance(whole.scene)->Show("game");
-    whole.Wait(6);
+    whole.PlayCampaignLevel(3);
     // A free tile, and a covered one lifted two layers above it: it lies over the free tile's middle and the
     // right half, leaving the left half in sight.
     ASSERT_FALSE(playing.tilesCanClick.empty());

@@ -22,6 +22,7 @@
 #include "runtime/render/WorldLayer.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Canvas.h"
+#include "ui/ScreenManager.h"
 
 namespace tritile::test {
 
@@ -121,6 +122,19 @@ struct WholeGame : TestServices {
         const bool closed = TapButton(kDailyBonusClose);
         Wait(0.5f);
         return closed;
+    }
+    // A campaign level (index from 0) on the board, dealt, past the guided first level and the boosters'
+    // introductions.
+    void PlayCampaignLevel(int index) {
+        GameManager& game = *GameManager::Instance(scene);
+        DataInGame& record = game.GetDataInGame();
+        record.tutorial = false;
+        record.tipsBoosterUndo = record.tipsBoosterHint = record.tipsBoosterShuffle = true;
+        Wait(0.1f);
+        game.SetGameMode(GameMode::NORMAL);
+        game.SetupGame(index);
+        ScreenManager::Instance(scene)->Show("game");
+        Wait(6);
     }
     void BackKey() {
         scene.input().BeginFrame();
