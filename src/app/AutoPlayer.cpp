@@ -398,7 +398,11 @@ void AutoPlayer::Feed(Scene& scene, Input& input) {
                 return;
             }
     }
-    Press(input, camera->WorldToScreenPoint(TapPoint(scene, *tile)), now);
+    // The middle first, as a finger goes; the tile still there on the next choice means that tap went to a
+    // tile drawn over it, and only then is the search worth its cost.
+    const Vec3 at = tile == lastTileTapped_ ? TapPoint(scene, *tile) : tile->gameObject()->position();
+    lastTileTapped_ = tile;
+    Press(input, camera->WorldToScreenPoint(at), now);
     ++picksSinceBooster_;
     nextTap_ = now + tapInterval;
 }

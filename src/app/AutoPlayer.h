@@ -87,7 +87,8 @@ class AutoPlayer {
         2;  // a booster waits for two picks after the last, so an undo is not undone forever
     bool wentHome_ = false;
     bool resultLeft_ = false, goldLookedAt_ = false;  // the free-gold offer, looked at once a run
-    std::optional<double> giftAsked_;  // when the bot asked this result's gift box for its video
+    std::optional<double> giftAsked_;          // when the bot asked this result's gift box for its video
+    const TileObj* lastTileTapped_ = nullptr;  // compared only, never followed: it may be gone
 };
 
 }  // namespace tritile
