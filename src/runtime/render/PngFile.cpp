@@ -28,6 +28,8 @@ void WritePng(const SDL_Surface& surface, const std::string& path) {
     image.width = static_cast<png_uint_32>(surface.w);
     image.height = static_cast<png_uint_32>(surface.h);
     image.format = kMemoryFormat;
+    // A screenshot is written while the player waits; a somewhat larger file is the better bargain.
+    image.flags = PNG_IMAGE_FLAG_FAST;
     ImageGuard guard{image};
     if (!png_image_write_to_file(&image, path.c_str(), 0, surface.pixels, surface.pitch, nullptr))
         throw SdlError("cannot write " + path + ": " + image.message);
